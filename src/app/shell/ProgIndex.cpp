@@ -3,6 +3,7 @@
 #include "common/CommonState.h"
 #include "common/Settings.h"
 #include "common/ShowFileError.h"
+#include "plotsettings/FrmWLGSet.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgramIcon.h"
 
@@ -67,7 +68,7 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
 
     // The job windows are not built yet: each button is enabled together with
     // the window it opens. Only exit works now.
-    for (int index : {0, 1, 2, 3, 4, 6})
+    for (int index : {0, 1, 2, 3, 6})
         CmdIndex_[index]->setEnabled(false);
 
     // Esc presses the cancel button (the time-series figure), as a click would;
@@ -81,6 +82,19 @@ void ProgIndex::CmdIndexClick(int index) {
     switch (index) {
     case ExitButton:
         close();
+        break;
+    case 4:
+        // The time-series plot settings stay open beside the launcher; a second
+        // click brings the open window to the front.
+        if (!seriesPlotWindow_) {
+            seriesPlotWindow_ = new FrmWLGSet(state_, this);
+            seriesPlotWindow_->setWindowFlag(Qt::Window);
+            seriesPlotWindow_->setAttribute(Qt::WA_DeleteOnClose);
+            seriesPlotWindow_->setModal(false);
+        }
+        seriesPlotWindow_->show();
+        seriesPlotWindow_->raise();
+        seriesPlotWindow_->activateWindow();
         break;
     default:
         // 0 and 1 open the gauge entry window (0 modal, 1 modeless), 2 and 3 the

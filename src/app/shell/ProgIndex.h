@@ -5,10 +5,12 @@
 #include "common/FileError.h"
 #include "common/Startup.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
 struct CommonState;
+class FrmWLGSet;
 class QPushButton;
 
 class ProgIndex : public QWidget {
@@ -35,5 +37,6 @@ private:
     CommonState& state_;
     MaybeFileError startupError_;
     std::array<QPushButton*, ButtonCount> CmdIndex_{};
+    QPointer<FrmWLGSet> seriesPlotWindow_; // modeless, one at a time
     bool centred_ = false;
 };

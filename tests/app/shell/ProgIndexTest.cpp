@@ -4,6 +4,7 @@
 #include "ModalWatcher.h"
 #include "common/CommonState.h"
 #include "common/Settings.h"
+#include "plotsettings/FrmWLGSet.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,8 @@ TEST(ProgIndex, SevenButtonsWithTheirCaptionsAndFont) {
         EXPECT_EQ(button->text(), QString::fromUtf16(captions[i]));
         EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
-        // Only exit works until the job windows exist.
-        EXPECT_EQ(button->isEnabled(), i == 5);
+        // Exit and the jobs whose windows exist work.
+        EXPECT_EQ(button->isEnabled(), i == 4 || i == 5);
     }
     // The requested font is mapped to an installed one that has the glyphs.
     const QFont font = launcher.Button(0)->font();
@@ -94,15 +95,22 @@ TEST(ProgIndex, EscPressesTheTimeSeriesFigureButton) {
     launcher.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
 
-    QTest::keyClick(&launcher, Qt::Key_Escape); // disabled: nothing happens
-    EXPECT_EQ(state.JobKind, 0);
-
-    launcher.Button(ProgIndex::CancelButton)->setEnabled(true);
     QTest::keyClick(&launcher, Qt::Key_Escape);
     EXPECT_EQ(state.JobKind, 4);
     EXPECT_EQ(state.DrawKind, 4);
     EXPECT_EQ(state.SeriesKind, 2);
     EXPECT_TRUE(launcher.isVisible());
+
+    // The time-series plot settings open beside the launcher, not modal; a
+    // second press brings the same window forward.
+    const auto windows = launcher.findChildren<FrmWLGSet*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_FALSE(windows[0]->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    launcher.Button(ProgIndex::CancelButton)->click();
+    EXPECT_EQ(launcher.findChildren<FrmWLGSet*>().size(), 1);
+    windows[0]->close();
     launcher.hide();
 }
 

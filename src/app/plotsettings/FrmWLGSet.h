@@ -1,0 +1,147 @@
+// The time-series plot settings window ("作図書式設定"): up to twenty series
+// files with their line styles, the Y axis, the time frame, legend, rain bars
+// and figure name of a time-series figure; its plot file is opened and saved
+// here, and the figure is drawn from here. Modeless from the launcher, modal
+// from the time-series entry window.
+#pragma once
+
+#include "plotsettings/SeriesPlotInput.h"
+#include "plotsettings/SeriesPlotSettings.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+struct CommonState;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class SeriesRowSample;
+
+class FrmWLGSet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ShownRows = 10;
+    static constexpr int RowCount = 20;
+
+    explicit FrmWLGSet(CommonState& state, QWidget* parent = nullptr);
+
+    // The twenty rows as the window holds them (the shown page's line style,
+    // colour and mark are taken in on a page switch or when stored).
+    const std::array<SeriesPlotRow, RowCount>& WorkingRows() const { return rows_; }
+    int Page() const { return page_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct FileRow {
+        QLabel* LblNo = nullptr;
+        QLineEdit* TxbFname = nullptr;
+        SeriesRowSample* PicSampl = nullptr;
+        QComboBox* CmbSensyu = nullptr;
+        QComboBox* CmbColor = nullptr;
+        QLineEdit* TxtFutosa = nullptr;
+        QComboBox* CmbMark = nullptr;
+        QLineEdit* TxtOkisa = nullptr;
+        QCheckBox* ChkSakuzu = nullptr;
+    };
+
+    // Building (FrmWLGSet.cpp).
+    void BuildControls();
+    QWidget* BuildAxisFrame();
+    QWidget* BuildTickFrame();
+    QWidget* BuildTimeFrame();
+    QWidget* BuildFileFrame();
+    QWidget* BuildLegendFrame();
+    QWidget* BuildFigureNameFrame();
+    QWidget* BuildButtons();
+    void SetTabOrder();
+    void ConnectEditing();
+
+    // New, store and fill (FrmWLGSetStore.cpp).
+    void NewData();
+    void UpdateAxisLabels();
+    // The settings the window shows, or nullopt after telling the user why
+    // they cannot be drawn (the field in question gets the focus).
+    std::optional<SeriesPlotSettings> StoreChecked();
+    SeriesPlotSettings Collect();
+    void Commit(const SeriesPlotSettings& settings);
+    void Fill();
+    void CorrectField(QWidget* field);
+    void CorrectLogRangeAfterLeaving(SeriesPlotInput::RangeBox left);
+    void SetCaption(const QString& path);
+
+    // File rows and pages (FrmWLGSetRows.cpp).
+    void ShowPage(int page);
+    void SwitchPage(int page);
+    void TakeShownStyles();
+    void DrawRowSamples();
+
+    // Commands (FrmWLGSetCommands.cpp).
+    void CmdOKClick();
+    void CmdOpenClick();
+    void CmdSaveClick(int index);
+    void CmdFsansyoClick();
+    void CmdRDFClick();
+    void ShowPreview();
+    QString AskOpenPath(const QStringList& filters);
+    QString AskSavePath();
+
+    // Keyboard chains and focus (FrmWLGSetKeys.cpp).
+    bool HandleKey(QWidget* field, QKeyEvent* key);
+    void FocusField(QWidget* field);
+    QWidget* ChainField(QWidget* field) const;
+    void FocusChanged(QWidget* old, QWidget* now);
+    QWidget* RefusedField(SeriesPlotInput::Field field) const;
+
+    CommonState& state_;
+    std::array<SeriesPlotRow, RowCount> rows_;
+    int page_ = 0;
+    int lastPathRow_ = 0;
+    bool newData_ = true; // the caption reads "新規データ": Overwrite asks for a name
+    bool filling_ = false;
+
+    QLineEdit* TxbChikumei_ = nullptr;
+    std::array<QRadioButton*, 2> OptYjiku_{};
+    QButtonGroup* axisGroup_ = nullptr;
+    QCheckBox* ChkZeroExst_ = nullptr;
+    QLineEdit* TxbYname_ = nullptr;
+    QLineEdit* TxbYunit_ = nullptr;
+    std::array<QLineEdit*, 2> TxbYhani_{};
+    std::array<QLabel*, 2> rangeUnit_{};
+    QLabel* scaleLine_ = nullptr;
+    QLineEdit* TxbYScl_ = nullptr;
+    std::array<QComboBox*, 4> CmbMemori_{};
+    std::array<QLabel*, 3> tickUnit_{};
+    std::array<QLineEdit*, 2> WakuNen_{};
+    std::array<QLineEdit*, 2> WakuTuki_{};
+    QLineEdit* TxbScl_ = nullptr;
+    QLineEdit* LftMgn_ = nullptr;
+    QLineEdit* BtmMgn_ = nullptr;
+    std::array<FileRow, ShownRows> fileRows_{};
+    QPushButton* CmdFsansyo_ = nullptr;
+    std::array<QRadioButton*, 2> OptNoChg_{};
+    std::array<QRadioButton*, 5> OptHanrei_{};
+    QButtonGroup* legendGroup_ = nullptr;
+    QCheckBox* ChkHretu_ = nullptr;
+    QLineEdit* TxtRainData_ = nullptr;
+    QPushButton* CmdRDF_ = nullptr;
+    QCheckBox* ChkRainDrw_ = nullptr;
+    QPlainTextEdit* ZuBan1_ = nullptr;
+    QCheckBox* ChkZuIchi_ = nullptr;
+    QLineEdit* WZuFSize_ = nullptr;
+    QPushButton* CmdClear_ = nullptr;
+    QPushButton* CmdOpen_ = nullptr;
+    QPushButton* CmdOK_ = nullptr;
+    QPushButton* CmdDataList_ = nullptr;
+    std::array<QPushButton*, 2> CmdSave_{};
+    QPushButton* CmdPSetting_ = nullptr;
+    QPushButton* CmdCansel_ = nullptr;
+};
