@@ -3,6 +3,7 @@
 #include "common/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "plotsettings/GaugeSettingsRules.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -17,13 +18,6 @@ double MonthStart(double serial) {
 double NextMonthStart(double serial) {
     const QDate d = DateFromSerial(serial).addMonths(1);
     return SerialFromParts(d.year(), d.month(), 1);
-}
-
-bool HasSecondDirection(const GaugeSet& gauge) {
-    for (int j = 1; j <= gauge.DateCount; ++j)
-        for (int i = 1; i <= gauge.DepthCount; ++i)
-            if (gauge.Reading(j, i, 2) != 0 || gauge.Reading(j, i, 3) != 0) return true;
-    return false;
 }
 
 } // namespace
@@ -59,9 +53,6 @@ void ApplyPlotWindowDefaults(CommonState& state) {
     auto& rows = state.RowStyles;
     for (int r = 0; r <= 5; ++r)
         if (rows[std::size_t(r)].Mark.isEmpty()) rows[std::size_t(r)].Mark = QStringLiteral("なし");
-    if (rows[0].Draw == 0 && rows[2].Draw == 0) {
-        rows[0].Draw = rows[2].Draw = 1;
-        if (HasSecondDirection(gauge)) rows[1].Draw = rows[3].Draw = 1;
-    }
+    SwitchOnDefaultDrawRows(rows, HasSecondDirection(gauge));
     if (rows[2].Draw || rows[3].Draw || rows[4].Draw || rows[5].Draw) plot.DaysDiagramOn = 1;
 }
