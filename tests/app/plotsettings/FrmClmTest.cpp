@@ -51,7 +51,7 @@ protected:
         field->setFocus(Qt::TabFocusReason);
         if (auto* box = qobject_cast<QLineEdit*>(field)) box->selectAll();
         if (auto* list = qobject_cast<QComboBox*>(field)) list->lineEdit()->selectAll();
-        TypeText(field, text);
+        TypeInto(field, text);
         field->clearFocus();
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -323,7 +323,7 @@ TEST_F(FrmClmTest, KeyboardChains) {
 TEST_F(FrmClmTest, TheToolkitDialogOffersTheFiltersAndCancelsQuietly) {
     SetUpGauge(0);
     QStringList filters;
-    AnswerNextModal([&](QWidget* w) {
+    AnswerModalOver(nullptr, [&](QWidget* w) {
         if (auto* d = qobject_cast<QFileDialog*>(w)) filters = d->nameFilters();
     });
     PathRequest request;

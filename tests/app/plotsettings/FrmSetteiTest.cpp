@@ -56,7 +56,7 @@ protected:
         if (text.isEmpty())
             QTest::keyClick(field, Qt::Key_Delete);
         else
-            TypeText(field, text);
+            TypeInto(field, text);
         field->clearFocus();
     }
     void Click(const QString& name) { QTest::mouseClick(C<QPushButton>(name), Qt::LeftButton); }
@@ -393,7 +393,7 @@ TEST_F(FrmSetteiTest, FieldsTheFigureCannotUseAreRefusedBeforeOkCloses) {
         Open();
         Type(c.field, QString::fromUtf8(c.typed));
         QString message;
-        AnswerNextModal([&](QWidget* box) {
+        AnswerModalOver(window.get(), [&](QWidget* box) {
             if (auto* m = qobject_cast<QMessageBox*>(box)) message = m->text();
         });
         Click("CmdOK");
@@ -527,7 +527,7 @@ TEST_F(FrmSetteiTest, StratumEditorOpensModally) {
     SetUpGauge(0);
     Open();
     QString opened;
-    AnswerNextModal([&](QWidget* w) { opened = w->objectName(); }, window.get());
+    AnswerModalOver(window.get(), [&](QWidget* w) { opened = w->objectName(); });
     Click("CmdChisEdt");
     EXPECT_EQ(opened, "FrmClm");
     EXPECT_TRUE(window->isVisible());

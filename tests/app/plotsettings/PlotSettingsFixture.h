@@ -28,7 +28,7 @@ template <class W> W* Find(const QWidget& window, const QString& name) {
 
 // Types text into the widget with the focus: plain keys for ASCII, and
 // committed input-method text (as a Japanese input method gives it) for the rest.
-inline void TypeText(QWidget* field, const QString& text) {
+inline void TypeInto(QWidget* field, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 128) {
             QTest::keyClicks(field, QString(c));
@@ -40,9 +40,10 @@ inline void TypeText(QWidget* field, const QString& text) {
     }
 }
 
-// Runs check on the next modal window that opens, then closes it (with done(0)
-// when it is a dialog). Gives up after about five seconds.
-inline void AnswerNextModal(std::function<void(QWidget*)> check, QWidget* except = nullptr) {
+// Runs check on the next modal window that opens above `except` (which may be
+// null), then closes it (with done(0) when it is a dialog). Gives up after
+// about five seconds.
+inline void AnswerModalOver(QWidget* except, std::function<void(QWidget*)> check) {
     auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, check, except] {
