@@ -606,9 +606,14 @@ void FrmSettei::Browse(QLineEdit* box, const QString& filter) {
 }
 
 void FrmSettei::OpenStratumEditor() {
+    const QString before = state_.GaugePlot.StratumFile;
     FrmClm editor(state_, this);
     editor.AskPath = AskPath;
     editor.exec();
+    // A file opened, saved or cleared in the editor is the one this window names
+    // from now on; OK would otherwise name the former file again, and the next
+    // save of the gauge data would write the edited table into that file.
+    if (state_.GaugePlot.StratumFile != before) TxbChisou_->setText(state_.GaugePlot.StratumFile);
 }
 
 void FrmSettei::Confirm() {

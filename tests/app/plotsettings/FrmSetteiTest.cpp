@@ -523,14 +523,27 @@ TEST_F(FrmSetteiTest, BrowseButtonsFillTheirBoxes) {
     EXPECT_EQ(state.GaugePlot.StratumFile, ""); // only OK stores the boxes
 }
 
-TEST_F(FrmSetteiTest, StratumEditorOpensModally) {
+TEST_F(FrmSetteiTest, StratumEditorHandsBackTheFileItNames) {
     SetUpGauge(0);
+    state.GaugePlot.StratumFile = "/data/old.CLM";
     Open();
+    // An editor that names no other file leaves the box as typed.
+    Type("TxbChisou", "/data/typed.CLM");
     QString opened;
     AnswerModalOver(window.get(), [&](QWidget* w) { opened = w->objectName(); });
     Click("CmdChisEdt");
     EXPECT_EQ(opened, "FrmClm");
     EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Text("TxbChisou"), "/data/typed.CLM");
+    // A file saved under a new name there is the one OK stores.
+    answer = dir.filePath("new");
+    AnswerModalOver(window.get(), [](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("CmdNewSave[0]"))->click();
+    });
+    Click("CmdChisEdt");
+    EXPECT_EQ(Text("TxbChisou"), dir.filePath("new.CLM"));
+    Click("CmdOK");
+    EXPECT_EQ(state.GaugePlot.StratumFile, dir.filePath("new.CLM"));
 }
 
 } // namespace
