@@ -102,6 +102,12 @@ void PainterCanvas::DrawPolyline(std::span<const QPointF> points, const PenSpec&
     painter_.drawPolyline(polygon);
 }
 
+void PainterCanvas::FillRect(const QRectF& rect, int colorIndex) {
+    // fillRect leaves the painter's pen and brush as they are.
+    painter_.fillRect(QRectF(rect.topLeft() * dotsPerMm_, rect.size() * dotsPerMm_),
+                      ColorOf(colorIndex));
+}
+
 PainterCanvas::FontEntry& PainterCanvas::FontFor(const FontSpec& wanted) {
     if (lastEntry_ && lastSpec_ && lastSpec_->SizePt == wanted.SizePt &&
         lastSpec_->Bold == wanted.Bold && lastSpec_->Family == wanted.Family)

@@ -52,6 +52,21 @@ TEST_F(PainterCanvasTest, MillimetresBecomePixelsOfTheDevice) {
     EXPECT_LT(qGreen(mid), 120);
 }
 
+TEST_F(PainterCanvasTest, FilledRectangleCoversWhatLiesUnderIt) {
+    // A thick black line, then a white box over its middle from 25.4 to 50.8 mm.
+    const QImage image = Page([](Canvas& c) {
+        c.DrawLine({10, 30}, {70, 30}, PenSpec{8, 0, 0});
+        c.FillRect(QRectF(QPointF(25.4, 20), QPointF(50.8, 40)), 15);
+        c.DrawLine({10, 35}, {70, 35}, PenSpec{8, 0, 0}); // drawn after: on top
+    });
+    const int row = int(30 / 25.4 * 100), over = int(35 / 25.4 * 100);
+    EXPECT_FALSE(IsWhite(image.pixel(90, row)));
+    EXPECT_TRUE(IsWhite(image.pixel(102, row)));
+    EXPECT_TRUE(IsWhite(image.pixel(198, row)));
+    EXPECT_FALSE(IsWhite(image.pixel(210, row)));
+    EXPECT_FALSE(IsWhite(image.pixel(150, over)));
+}
+
 TEST_F(PainterCanvasTest, StyleFiveDrawsNothingAndDashesLeaveGaps) {
     const QImage none = Page([](Canvas& c) { c.DrawLine({10, 10}, {100, 10}, PenSpec{2, 5, 0}); });
     for (int x = 0; x < 500; ++x)

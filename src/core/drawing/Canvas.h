@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <span>
@@ -31,6 +32,12 @@ public:
     virtual void DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) {
         for (std::size_t i = 1; i < points.size(); ++i)
             DrawLine(points[i - 1], points[i], pen);
+    }
+    // A rectangle filled with a palette colour, without an outline: the
+    // background of a legend. A target that shows nothing may ignore it.
+    virtual void FillRect(const QRectF& rect, int colorIndex) {
+        (void)rect;
+        (void)colorIndex;
     }
     // Text whose measured box has its top-left corner at topLeft. A text may
     // hold line breaks; its box then spans all lines (the widest sets the

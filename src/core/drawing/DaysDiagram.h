@@ -7,10 +7,10 @@
 
 #include <QPointF>
 
-// The curves of all depths in range (rows 2 and 3) with their legend.
-void DrawDaysCurves(FigureContext& ctx);
-// The emphasised depths (rows 4 and 5) with their labels.
-void DrawEmphasisDepths(FigureContext& ctx);
+// The whole diagram: the curves of all depths in range (rows 2 and 3), the
+// legend over them, the emphasised depths (rows 4 and 5) and their depth
+// labels on top of everything.
+void DrawDaysDiagram(FigureContext& ctx);
 
 // How a curve ended: whether the last measurement was drawn on it (it was
 // selected and the curve was not cut before it) and the curve's last point.

@@ -65,8 +65,7 @@ void DrawGaugeBlock(FigureContext& ctx) {
         ctx.Note(DrawWaterLevelLine(ctx));
     }
     DrawScaleBar(ctx);
-    DrawDaysCurves(ctx);
-    DrawEmphasisDepths(ctx);
+    DrawDaysDiagram(ctx);
     ctx.Note(DrawStratumColumn(ctx));
     DrawOuterFrame(ctx);
 }

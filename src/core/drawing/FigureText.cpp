@@ -86,6 +86,19 @@ double FittingSize(const FigureContext& ctx, const QString& text, double startPt
     }
 }
 
+void LegendBox(FigureContext& ctx, double left, double bottom, double right, double top) {
+    constexpr int White = 15;
+    if (!(right > left) || !(top > bottom)) return;
+    const QPointF topLeft = ctx.Surface.ToTarget(left, top);
+    const QPointF bottomRight = ctx.Surface.ToTarget(right, bottom);
+    ctx.Surface.Target->FillRect(QRectF(topLeft, bottomRight), White);
+    const PenSpec frame = Pen(1);
+    Line(ctx, left, bottom, right, bottom, frame);
+    Line(ctx, right, bottom, right, top, frame);
+    Line(ctx, right, top, left, top, frame);
+    Line(ctx, left, top, left, bottom, frame);
+}
+
 void Line(FigureContext& ctx, double x1, double y1, double x2, double y2, const PenSpec& pen) {
     if (pen.Style == 5) return;
     ctx.Surface.Target->DrawLine(ctx.Surface.ToTarget(x1, y1), ctx.Surface.ToTarget(x2, y2), pen);

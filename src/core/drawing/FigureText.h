@@ -58,5 +58,8 @@ void Mark(FigureContext& ctx, double x, double y, const QString& mark, double si
 double FittingSize(const FigureContext& ctx, const QString& text, double startPt, double stepPt,
                    double minPt, double maxWidth, bool inclusive = false);
 
+// A white box with a thin black frame, for a legend that lies over the data.
+void LegendBox(FigureContext& ctx, double left, double bottom, double right, double top);
+
 void Line(FigureContext& ctx, double x1, double y1, double x2, double y2, const PenSpec& pen);
 void Polyline(FigureContext& ctx, std::span<const QPointF> figurePoints, const PenSpec& pen);

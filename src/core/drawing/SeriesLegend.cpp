@@ -3,6 +3,7 @@
 #include "drawing/FigureText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -50,16 +51,43 @@ void DrawSeriesLegend(FigureContext& ctx, std::span<const int> rows, double y0, 
     const double x2 = ctx.X(2), x6 = ctx.X(6);
     const LegendGrid grid = LegendArrangement(int(rows.size()), inRow, x6 - x2, y1 - y0);
 
+    struct Entry {
+        int Row;
+        QPointF At;
+        double Size;
+    };
+    std::vector<Entry> entries;
+    // The box around all entries: the line samples, the marks and the names.
+    double left = x6, right = x2, bottom = y1, top = y0;
     int e = 0;
     for (const int k : rows) {
         ++e;
         const auto& row = plot.SeriesRow[std::size_t(k)];
         const QPointF at = LegendEntryAnchor(e, pos, inRow, grid, x2, x6, y0, y1);
-        const double x = at.x(), y = at.y();
-        Line(ctx, x, y, x + 10, y, Pen(row.Width, row.LineStyle, row.ColorIndex));
-        Mark(ctx, x + 5, y, row.Mark, row.MarkSize, row.ColorIndex);
         const QString& name = ctx.State.RowPointName[std::size_t(k)];
         const double size = FittingSize(ctx, name, 10, 0.2, 5, 18, true);
-        TextLeft(ctx, x + 11, y, name, size);
+        entries.push_back({k, at, size});
+        const QSizeF text = MeasureFigureText(ctx, name, size);
+        const bool mark = !row.Mark.isEmpty() && row.Mark != NoMark && row.MarkSize > 0;
+        const QSizeF markSize = mark ? MeasureFigureText(ctx, row.Mark, row.MarkSize) : QSizeF();
+        const double half =
+            std::max({EntryHeight / 2 - 0.5, text.height() / 2, markSize.height() / 2});
+        left = std::min(left, at.x());
+        right = std::max({right, at.x() + 10, at.x() + 11 + text.width()});
+        bottom = std::min(bottom, at.y() - half);
+        top = std::max(top, at.y() + half);
+    }
+    // The entries lie over the curves: a white box under them, kept off the
+    // panel's frame.
+    constexpr double Pad = 1, Inset = 0.3;
+    LegendBox(ctx, std::max(left - Pad, x2 + Inset), std::max(bottom, y0 + Inset),
+              std::min(right + Pad, x6 - Inset), std::min(top, y1 - Inset));
+
+    for (const Entry& entry : entries) {
+        const auto& row = plot.SeriesRow[std::size_t(entry.Row)];
+        const double x = entry.At.x(), y = entry.At.y();
+        Line(ctx, x, y, x + 10, y, Pen(row.Width, row.LineStyle, row.ColorIndex));
+        Mark(ctx, x + 5, y, row.Mark, row.MarkSize, row.ColorIndex);
+        TextLeft(ctx, x + 11, y, ctx.State.RowPointName[std::size_t(entry.Row)], entry.Size);
     }
 }

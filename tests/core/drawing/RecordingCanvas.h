@@ -21,10 +21,17 @@ public:
     struct Line {
         QPointF From, To;
         PenSpec Pen;
+        int Seq = 0; // place in the drawing order of all primitives
     };
     struct Polyline {
         std::vector<QPointF> Points;
         PenSpec Pen;
+        int Seq = 0;
+    };
+    struct Rect {
+        QRectF Area;
+        int Color = 0;
+        int Seq = 0;
     };
     struct Text {
         QPointF TopLeft;
@@ -32,6 +39,7 @@ public:
         FontSpec Font;
         int Color = 0;
         QSizeF Size;
+        int Seq = 0;
         QPointF Centre() const {
             return {TopLeft.x() + Size.width() / 2, TopLeft.y() + Size.height() / 2};
         }
@@ -43,16 +51,20 @@ public:
     std::vector<Line> Lines;
     std::vector<Polyline> Polylines;
     std::vector<Text> Texts;
+    std::vector<Rect> Rects;
 
     void DrawLine(QPointF from, QPointF to, const PenSpec& pen) override {
-        Lines.push_back({from, to, pen});
+        Lines.push_back({from, to, pen, ++drawn_});
     }
     void DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) override {
-        Polylines.push_back({{points.begin(), points.end()}, pen});
+        Polylines.push_back({{points.begin(), points.end()}, pen, ++drawn_});
+    }
+    void FillRect(const QRectF& rect, int colorIndex) override {
+        Rects.push_back({rect, colorIndex, ++drawn_});
     }
     void DrawText(QPointF topLeft, const QString& text, const FontSpec& font,
                   int colorIndex) override {
-        Texts.push_back({topLeft, text, font, colorIndex, MeasureText(text, font)});
+        Texts.push_back({topLeft, text, font, colorIndex, MeasureText(text, font), ++drawn_});
     }
     QSizeF MeasureText(const QString& text, const FontSpec& font) override {
         QString normalised = text;
@@ -69,6 +81,8 @@ public:
         Lines.clear();
         Polylines.clear();
         Texts.clear();
+        Rects.clear();
+        drawn_ = 0;
     }
 
     // Every text with exactly this content, in drawing order.
@@ -97,4 +111,7 @@ public:
                 found.push_back(l);
         return found;
     }
+
+private:
+    int drawn_ = 0;
 };

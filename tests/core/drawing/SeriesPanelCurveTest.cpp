@@ -86,6 +86,45 @@ TEST_F(SeriesFigureTest, TwentyEntriesSideBySideOnA200mmPlot) {
     }
 }
 
+TEST_F(SeriesFigureTest, LegendLiesOnAWhiteBoxOverTheCurves) {
+    const double s = state.SeriesPlot.FrameStart;
+    // Curves that run right through the top-left corner.
+    UseRow(0, WriteLevelFile("e.WLE", "E-1", {{s + 1, 9.8f}, {s + 50, 9.8f}}), QStringLiteral("●"));
+    UseRow(1, WriteLevelFile("f.WLE", "F-1", {{s + 1, 9.2f}, {s + 50, 9.2f}}));
+    state.SeriesPlot.LegendPos = 0;
+    Draw();
+    ASSERT_EQ(canvas.Rects.size(), 1u);
+    const auto& box = canvas.Rects[0];
+    EXPECT_EQ(box.Color, 15);
+    const QRectF& area = box.Area; // target mm: y downward
+    EXPECT_GT(area.left(), X(2));
+    EXPECT_LT(area.right(), X(6));
+    EXPECT_GT(area.top(), -Y(1));
+    EXPECT_LT(area.bottom(), -Y(0));
+    ASSERT_EQ(canvas.Polylines.size(), 2u);
+    for (const auto& curve : canvas.Polylines)
+        EXPECT_LT(curve.Seq, box.Seq);
+    for (const QString& name : {QStringLiteral("E-1"), QStringLiteral("F-1")}) {
+        const auto texts = canvas.TextsOf(name);
+        ASSERT_EQ(texts.size(), 2u); // curve end and legend
+        EXPECT_LT(texts[0]->Seq, box.Seq);
+        EXPECT_GT(texts[1]->Seq, box.Seq);
+        EXPECT_TRUE(area.contains(QRectF(texts[1]->TopLeft, texts[1]->Size)));
+    }
+    int samples = 0;
+    for (const auto& l : canvas.Lines)
+        if (Near(l.To.x() - l.From.x(), 10) && Near(l.From.y(), l.To.y())) {
+            ++samples;
+            EXPECT_GT(l.Seq, box.Seq);
+            EXPECT_TRUE(area.contains(l.From) && area.contains(l.To));
+        }
+    EXPECT_EQ(samples, 2);
+    // The entries are where they always were.
+    const auto name = canvas.TextsOf(QStringLiteral("F-1"));
+    EXPECT_NEAR(name[1]->TopLeft.x(), X(2) + 2 + 11, 1e-9);
+    EXPECT_NEAR(FigY(name[1]->TopLeft) - name[1]->Size.height() / 2, Y(1) - 7.5, 1e-9);
+}
+
 TEST(SeriesLegend, Arrangement) {
     struct Case {
         int n;
