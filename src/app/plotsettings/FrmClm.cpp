@@ -88,6 +88,8 @@ void FrmClm::BuildControls() {
         Kubun_[i]->setObjectName(Name("Kubun", i));
         Kubun_[i]->setEditable(true);
         Kubun_[i]->setInsertPolicy(QComboBox::NoInsert);
+        // A short new name must stay as typed, not be completed to a listed one.
+        Kubun_[i]->setCompleter(nullptr);
         Kubun_[i]->setMaxVisibleItems(20);
         Kubun_[i]->setMinimumWidth(200);
     }

@@ -112,6 +112,9 @@ TEST_F(FrmClmTest, EditsReachTheTableAtOnce) {
     EXPECT_EQ(C("SouDep", 3)->text(), "12.35"); // shown as 0.00 on leaving
     Type(C<QComboBox>("Kubun", 3), "泥岩");
     EXPECT_EQ(state.Stratum.StratumName[13], "泥岩");
+    Type(C<QComboBox>("Kubun", 6), "Clay"); // not completed to a listed name
+    Type(C<QComboBox>("Kubun", 7), "Cl");
+    EXPECT_EQ(state.Stratum.StratumName[17], "Cl");
     Type(C("SouDep", 4), "x");
     EXPECT_FLOAT_EQ(state.Stratum.StratumDepth[14], 0);
     Type(C("ClmFName"), "/data/typed.CLM");
