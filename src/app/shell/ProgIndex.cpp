@@ -3,6 +3,7 @@
 #include "common/CommonState.h"
 #include "common/Settings.h"
 #include "common/ShowFileError.h"
+#include "gauge/STRmain.h"
 #include "plotsettings/FrmWLGSet.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgramIcon.h"
@@ -68,7 +69,7 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
 
     // The job windows are not built yet: each button is enabled together with
     // the window it opens. Only exit works now.
-    for (int index : {0, 1, 2, 3, 6})
+    for (int index : {2, 3, 6})
         CmdIndex_[index]->setEnabled(false);
 
     // Esc presses the cancel button (the time-series figure), as a click would;
@@ -78,11 +79,32 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
 }
 
 void ProgIndex::CmdIndexClick(int index) {
+    // Both gauge jobs share one window and its data set: while it is open, a
+    // gauge button brings it to the front and leaves its job as it is.
+    if ((index == 0 || index == 1) && gaugeWindow_) {
+        gaugeWindow_->showNormal();
+        gaugeWindow_->raise();
+        gaugeWindow_->activateWindow();
+        return;
+    }
     ChooseJob(state_, index);
     switch (index) {
     case ExitButton:
         close();
         break;
+    case 0: {
+        STRmain window(state_, this);
+        gaugeWindow_ = &window;
+        window.exec();
+        break;
+    }
+    case 1: {
+        auto* window = new STRmain(state_, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        gaugeWindow_ = window;
+        window->show();
+        break;
+    }
     case 4:
         // The time-series plot settings stay open beside the launcher; a second
         // click brings the open window to the front.
@@ -97,9 +119,8 @@ void ProgIndex::CmdIndexClick(int index) {
         seriesPlotWindow_->activateWindow();
         break;
     default:
-        // 0 and 1 open the gauge entry window (0 modal, 1 modeless), 2 and 3 the
-        // time-series entry window, 4 the time-series plot settings, 6 the
-        // multi-figure layout; each is connected here when it is built.
+        // 2 and 3 open the time-series entry window, 6 the multi-figure
+        // layout; each is connected here when it is built.
         break;
     }
 }

@@ -12,6 +12,7 @@
 struct CommonState;
 class FrmWLGSet;
 class QPushButton;
+class STRmain;
 
 class ProgIndex : public QWidget {
     Q_OBJECT
@@ -39,4 +40,5 @@ private:
     std::array<QPushButton*, ButtonCount> CmdIndex_{};
     QPointer<FrmWLGSet> seriesPlotWindow_; // modeless, one at a time
     bool centred_ = false;
+    QPointer<STRmain> gaugeWindow_; // the gauge entry window while it is open
 };

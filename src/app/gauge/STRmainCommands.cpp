@@ -1,0 +1,235 @@
+// The gauge entry window's commands: new data, open, merge, save, the column
+// edits with their question, and the windows the menus open.
+#include "gauge/STRmain.h"
+
+#include "common/CommonState.h"
+#include "common/ShowFileError.h"
+#include "gauge/CountDates.h"
+#include "gauge/GaugeFileReader.h"
+#include "gauge/GaugeFileWriter.h"
+#include "gauge/MergeGaugeFile.h"
+#include "gauge/NewGaugeData.h"
+#include "shell/FrmHelp.h"
+#include "shell/frmAbout.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+// What an open replaces, kept so that a file that cannot be read leaves the
+// data set as it was.
+struct GaugeSnapshot {
+    explicit GaugeSnapshot(const CommonState& s)
+        : data(s.GaugeData), plot(s.GaugePlot), rows(s.RowStyles), stratum(s.Stratum),
+          waterLevelFile(s.WaterLevelFile), currentFile(s.CurrentGaugeFile),
+          strain(s.StrCoefficent), tilt(s.TiltCoefficent) {}
+    void Restore(CommonState& s) const {
+        s.GaugeData = data;
+        s.GaugePlot = plot;
+        s.RowStyles = rows;
+        s.Stratum = stratum;
+        s.WaterLevelFile = waterLevelFile;
+        s.CurrentGaugeFile = currentFile;
+        s.StrCoefficent = strain;
+        s.TiltCoefficent = tilt;
+    }
+    GaugeSet data;
+    GaugePlotSettings plot;
+    RowStyleTable rows;
+    StratumTable stratum;
+    QString waterLevelFile, currentFile;
+    float strain, tilt;
+};
+
+QString FolderOf(const QString& path) {
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+} // namespace
+
+QString STRmain::InstrumentName() const {
+    return state_.Styles.InstrumentNames[std::size_t(std::clamp(state_.JobKind, 0, 1))];
+}
+
+QString STRmain::GaugeFilter(const QString& secondEntry) const {
+    const QString ext = state_.GaugeExtension;
+    return InstrumentName() + QStringLiteral("ファイル (*.") + ext + QStringLiteral(")") +
+           QStringLiteral(";;") + secondEntry + QStringLiteral(";;すべてのファイル (*.*)");
+}
+
+void STRmain::ShowCaption() {
+    setWindowTitle(InstrumentName() + QStringLiteral(" - ") +
+                   (state_.CurrentGaugeFile.isEmpty() ? QStringLiteral("新規データ")
+                                                      : state_.CurrentGaugeFile));
+}
+
+void STRmain::NewData() {
+    StartNewGaugeData(state_);
+    entry_.ResetPosition();
+    ShowCaption();
+    ShowHeader();
+    TestDate_->clear();
+    TxbTTime_->setText(QStringLiteral("12:00"));
+    TxbHosei1_->setText(QStringLiteral("0.00"));
+    ShowDirection();
+    Refresh();
+    RowButtonsEnabled(false);
+    Chosamei_->setFocus(Qt::OtherFocusReason);
+}
+
+// The grid after an open or a merge: the last date selected, the date field focused.
+void STRmain::PositionAfterFile() {
+    entry_.PositionAfterOpen();
+    ShowCaption();
+    ShowHeader();
+    ShowDirection();
+    Refresh();
+    const GaugeGridView view = entry_.Refresh();
+    TestDate_->setText(view.DateText);
+    TxbTTime_->setText(view.TimeText);
+    TestDate_->setFocus(Qt::OtherFocusReason);
+}
+
+void STRmain::OpenFile() {
+    QFileDialog dialog(
+        this, QStringLiteral("開く"), FolderOf(state_.CurrentGaugeFile),
+        GaugeFilter(QStringLiteral("Vendloテキスト (*.") +
+                    state_.Styles.ExportExtensions[std::size_t(std::clamp(state_.JobKind, 0, 1))] +
+                    QStringLiteral(")")));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    state_.ErrorFileName = path;
+
+    const GaugeSnapshot before(state_);
+    const MaybeFileError error = ReadGaugeFile(state_, path);
+    if (error && error->path == path) {
+        // The gauge file itself could not be read: what was open stays.
+        before.Restore(state_);
+        ShowFileError(this, *error);
+        return;
+    }
+    state_.CurrentGaugeFile = path;
+    if (state_.StrCoefficent == 0) state_.StrCoefficent = 1.0f;
+    if (state_.TiltCoefficent == 0) state_.TiltCoefficent = 0.02f;
+    PositionAfterFile();
+    if (error) ShowFileError(this, *error); // the stratum file it names
+}
+
+void STRmain::MergeFile() {
+    QFileDialog dialog(
+        this, QStringLiteral("追加読み込み"), FolderOf(state_.CurrentGaugeFile),
+        GaugeFilter(QStringLiteral("Vendloテキスト (*.") +
+                    state_.Styles.ExportExtensions[std::size_t(std::clamp(state_.JobKind, 0, 1))] +
+                    QStringLiteral(")")));
+    dialog.setObjectName(QStringLiteral("MergeDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    state_.ErrorFileName = path;
+    const MergeResult result = MergeGaugeFile(state_, path);
+    PositionAfterFile();
+    if (result.error) ShowFileError(this, *result.error);
+    if (result.message) {
+        QMessageBox box(QMessageBox::Information, result.message->title, result.message->text,
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("LimitsBox"));
+        box.exec();
+    }
+}
+
+bool STRmain::SaveAs() {
+    CountDates(state_);
+    const QString ext = state_.GaugeExtension;
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), FolderOf(state_.CurrentGaugeFile),
+                       GaugeFilter(QStringLiteral("Vendloテキスト (*.txt)")));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(ext);
+    // A name typed without an extension gets the one of the chosen file type.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, ext](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.txt")) ? QStringLiteral("txt")
+                                : filter.contains(QStringLiteral("*.*")) ? QString()
+                                                                         : ext);
+    });
+    if (!state_.CurrentGaugeFile.isEmpty()) dialog.selectFile(state_.CurrentGaugeFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString path = dialog.selectedFiles().constFirst();
+    state_.ErrorFileName = path;
+    const MaybeFileError error = WriteGaugeFile(state_, path);
+    if (!error || error->path != path) {
+        state_.CurrentGaugeFile = path;
+        ShowCaption();
+    }
+    if (error) ShowFileError(this, *error);
+    return !error;
+}
+
+void STRmain::Save() {
+    CountDates(state_);
+    if (state_.CurrentGaugeFile.isEmpty()) {
+        SaveAs();
+        return;
+    }
+    state_.ErrorFileName = state_.CurrentGaugeFile;
+    if (const MaybeFileError error = WriteGaugeFile(state_, state_.CurrentGaugeFile))
+        ShowFileError(this, *error);
+}
+
+void STRmain::BrowseWaterLevelFile() {
+    QFileDialog dialog(this, QStringLiteral("水位ファイル"), FolderOf(TxtWLdata_->text()),
+                       QStringLiteral("水位ファイル (*.WLE);;すべてのファイル (*.*)"));
+    dialog.setObjectName(QStringLiteral("WaterLevelDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    TxtWLdata_->setText(path);
+    state_.WaterLevelFile = path;
+}
+
+void STRmain::InsertColumn(bool paste) {
+    CommitPendingEdits();
+    const EditResult result = paste ? entry_.PasteColumn() : entry_.InsertColumn();
+    AfterEdit(result, entry_.FocusAfterRowEdit());
+}
+
+void STRmain::DeleteColumn() {
+    CommitPendingEdits();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("１計測データ削除"),
+                    entry_.DeleteColumnQuestion(), QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("DeleteColumnQuestion"));
+    if (box.exec() != QMessageBox::Ok) return;
+    const EditResult result = entry_.DeleteColumn();
+    AfterEdit(result, entry_.FocusAfterRowEdit());
+}
+
+void STRmain::PlotSettings() {}
+
+void STRmain::WaterLevelData() {}
+
+void STRmain::Figure() {}
+
+void STRmain::CalculationTable() {}
+
+void STRmain::PrinterSetup() {}
+
+void STRmain::Usage() {
+    FrmHelp help(state_, this);
+    help.exec();
+}
+
+void STRmain::Version() {
+    frmAbout about(this);
+    about.exec();
+}

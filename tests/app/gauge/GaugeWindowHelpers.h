@@ -1,0 +1,126 @@
+// Helpers of the gauge window tests: a window on a fresh state, keys sent to
+// whatever has the focus, and answers to the file dialogs and message boxes
+// the window opens.
+#pragma once
+
+#include "common/CommonState.h"
+#include "common/Startup.h"
+#include "gauge/STRmain.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+// Runs check on the next modal window once it is up, then lets check decide
+// how it is closed (it must close it).
+inline void WhenModal(std::function<void(QWidget*)> check) {
+    auto* timer = new QTimer(qApp);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((!modal || !modal->isVisible()) && ++*ticks < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal) check(modal);
+    });
+    timer->start(10);
+}
+
+// Answers the next file dialog with a path.
+inline void AnswerFileDialog(const QString& path) {
+    WhenModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+// Answers the next message box with a button and keeps its text.
+inline void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr,
+                      QString* title = nullptr) {
+    WhenModal([=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        if (text) *text = box->text();
+        if (title) *title = box->windowTitle();
+        box->button(button)->click();
+    });
+}
+
+// A gauge window of a job, shown and active, on its own state.
+struct GaugeWindow {
+    explicit GaugeWindow(int job = 0, int maxFiles = 500, int maxDepth = 200) {
+        state = std::make_unique<CommonState>();
+        state->MaxFiles = maxFiles;
+        state->MaxDepth = maxDepth;
+        ChooseJob(*state, job);
+        window = std::make_unique<STRmain>(*state);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    ~GaugeWindow() {
+        if (window->isVisible()) {
+            AnswerBox(QMessageBox::Ok);
+            window->close();
+        }
+    }
+
+    template <typename T = QWidget> T* Find(const QString& name) const {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
+    QString Text(const QString& name) const { return Edit(name)->text(); }
+    void Run(const char* action) const { Find<QAction>(QLatin1String(action))->trigger(); }
+
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+    QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
+    // Keys go where the focus is, as from the keyboard.
+    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(Focus(), key, mods);
+    }
+    // Plain characters as keys; Japanese text as the input method commits it.
+    static void Type(const QString& text) {
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(Focus(), text);
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(Focus(), &commit);
+    }
+    // Types a text and presses Enter.
+    static void Enter(const QString& text) {
+        Type(text);
+        Key(Qt::Key_Return);
+    }
+    void FocusOn(const QString& name) const {
+        QWidget* w = Find(name);
+        w->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    void Open(const QString& path) const {
+        AnswerFileDialog(path);
+        Run("mnuOpen");
+    }
+
+    std::unique_ptr<CommonState> state;
+    std::unique_ptr<STRmain> window;
+};
