@@ -70,6 +70,8 @@ private:
     bool SaveAs();
     void Save();
     void PlotSettings();
+    bool MeasurementsChosen();
+    void NotAvailableYet();
     void WaterLevelData();
     void Figure();
     void CalculationTable();

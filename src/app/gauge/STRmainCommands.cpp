@@ -9,6 +9,7 @@
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/MergeGaugeFile.h"
 #include "gauge/NewGaugeData.h"
+#include "plotsettings/FrmSettei.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"
 
@@ -214,13 +215,38 @@ void STRmain::DeleteColumn() {
     AfterEdit(result, entry_.FocusAfterRowEdit());
 }
 
-void STRmain::PlotSettings() {}
+void STRmain::PlotSettings() {
+    FrmSettei settings(state_, this);
+    settings.exec();
+    Refresh();
+}
 
 void STRmain::WaterLevelData() {}
 
-void STRmain::Figure() {}
+bool STRmain::MeasurementsChosen() {
+    if (state_.GaugePlot.DateNo[0] != 0 && state_.GaugePlot.DateNo[1] != 0) return true;
+    // Without the reference and the first measurement the settings come first.
+    PlotSettings();
+    return false;
+}
 
-void STRmain::CalculationTable() {}
+void STRmain::NotAvailableYet() {
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                    QStringLiteral("この画面はまだ使用できません（準備中です）。"), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("NotAvailableBox"));
+    box.exec();
+}
+
+void STRmain::Figure() {
+    if (!MeasurementsChosen()) return;
+    NotAvailableYet();
+}
+
+void STRmain::CalculationTable() {
+    if (!MeasurementsChosen()) return;
+    NotAvailableYet();
+}
 
 void STRmain::PrinterSetup() {}
 
