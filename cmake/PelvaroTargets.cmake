@@ -46,6 +46,6 @@ function(pelvaro_test_folder dir)
     PELVARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PELVARO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
     DISCOVERY_TIMEOUT 60)
 endfunction()
