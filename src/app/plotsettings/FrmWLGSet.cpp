@@ -56,7 +56,9 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
 
 } // namespace
 
-FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent) : QDialog(parent), state_(state) {
+FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
+    : QDialog(parent), state_(state),
+      job_(state.JobKind == 2 || state.JobKind == 3 ? state.JobKind : 4) {
     setObjectName(QStringLiteral("FrmWLGSet"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     BuildControls();

@@ -102,6 +102,9 @@ private:
     QWidget* RefusedField(SeriesPlotInput::Field field) const;
 
     CommonState& state_;
+    // The job the window was opened for: 4 from the launcher, 2 or 3 from the
+    // time-series entry window.
+    int job_ = 4;
     std::array<SeriesPlotRow, RowCount> rows_;
     int page_ = 0;
     int lastPathRow_ = 0;

@@ -34,6 +34,9 @@ void FrmWLGSet::CmdOKClick() {
     }
     for (int r = 0; r <= 5; ++r)
         state_.RowStyles[std::size_t(r)].Draw = 0;
+    // A gauge job chosen in the launcher meanwhile must not turn this figure
+    // into a gauge figure.
+    state_.DrawKind = job_;
     ShowPreview();
 }
 

@@ -125,7 +125,16 @@ bool FrmWLGSet::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         if (HandleKey(ChainField(widget), static_cast<QKeyEvent*>(event))) return true;
         break;
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // Tab enters a group of options at the chosen one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* radio = qobject_cast<QRadioButton*>(widget);
+            radio && !radio->isChecked() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            if (QButtonGroup* group = radio->group(); group && group->checkedButton()) {
+                QAbstractButton* chosen = group->checkedButton();
+                QTimer::singleShot(0, chosen, [chosen, reason] { chosen->setFocus(reason); });
+            }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             QTimer::singleShot(0, edit, [edit] {
                 if (edit->hasFocus()) edit->selectAll();
@@ -136,6 +145,7 @@ bool FrmWLGSet::eventFilter(QObject* watched, QEvent* event) {
             });
         }
         break;
+    }
     case QEvent::FocusOut: {
         // Not when another window or a list's popup takes the focus for a while.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

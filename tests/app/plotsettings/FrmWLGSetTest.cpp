@@ -452,6 +452,35 @@ TEST(FrmWLGSet, KeyboardChains) {
     EXPECT_EQ(FocusName(w), "ZuBan1");
 }
 
+TEST(FrmWLGSet, TabFollowsTheFieldsInTheirOrder) {
+    CommonState state;
+    FrmWLGSet w(state);
+    ShowActive(w);
+    std::vector<std::string> expected = {"TxbChikumei", "OptYjiku[0]", "TxbYname", "TxbYunit",
+                                         "TxbYhani[0]", "TxbYhani[1]", "TxbYScl"};
+    for (const char* name :
+         {"CmbMemori[0]", "CmbMemori[1]", "CmbMemori[2]", "CmbMemori[3]", "WakuNen[0]",
+          "WakuTuki[0]", "WakuNen[1]", "WakuTuki[1]", "TxbScl", "LftMgn", "BtmMgn"})
+        expected.push_back(name);
+    for (int i = 0; i < FrmWLGSet::ShownRows; ++i)
+        for (const char* name :
+             {"TxbFname", "CmbSensyu", "CmbColor", "TxtFutosa", "CmbMark", "TxtOkisa", "ChkSakuzu"})
+            expected.push_back(QStringLiteral("%1[%2]").arg(Name(name)).arg(i).toStdString());
+    for (const char* name : {"OptNoChg[0]", "OptHanrei[3]", "ChkHretu", "TxtRainData", "CmdRDF",
+                             "ChkRainDrw", "ZuBan1", "ChkZuIchi", "WZuFSize", "CmdClear"})
+        expected.push_back(name);
+
+    EditOf(w, "TxbChikumei")->setFocus();
+    std::vector<std::string> visited = {FocusName(w)};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        visited.push_back(FocusName(w));
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(visited[i], expected[i]) << "tab stop " << i;
+}
+
 TEST(FrmWLGSet, RowBrowseFollowsThePathBoxes) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("EX-9.TDE"));
