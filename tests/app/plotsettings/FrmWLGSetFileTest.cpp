@@ -210,7 +210,8 @@ TEST(FrmWLGSetFile, FigureMadeInTheWindowSurvivesSavingAndReopening) {
 }
 
 TEST(FrmWLGSetFile, SamplePlotFilesFillTheWindow) {
-    const QDir samples(QStringLiteral(PELVARO_SOURCE_DIR "/samples"));
+    QTemporaryDir dir;
+    const QDir samples(CopySamples(dir));
     struct Case {
         const char* file;
         const char* yName;
@@ -288,8 +289,7 @@ TEST(FrmWLGSetFile, BrokenFileIsShownAsFarAsItWasRead) {
     AnswerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(broken);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept reads the chosen name
+        TypeFileName(dialog, broken);
         // Then the file-error box.
         AnswerNextModal([&](QWidget* box) {
             if (auto* b = qobject_cast<QMessageBox*>(box)) message = b->text();

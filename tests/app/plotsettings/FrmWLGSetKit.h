@@ -4,13 +4,17 @@
 
 #include "plotsettings/FrmWLGSet.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -47,6 +51,20 @@ inline QPointer<QTimer> AnswerNextModal(std::function<void(QWidget*)> check) {
     return timer;
 }
 
+// Types the full path into the dialog's file name box and presses its OK, as
+// a user may. The file the dialog proposed is deselected first, as typing with
+// the focus in the box does (selectFile leaves the box alone while it has the
+// focus, and a selected file would win over the typed name).
+inline void TypeFileName(QFileDialog* dialog, const QString& path) {
+    for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>())
+        if (view->selectionModel()) view->selectionModel()->clearSelection();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept reads the typed name
+    EXPECT_FALSE(dialog->isVisible()) << "the dialog did not take " << path.toStdString();
+}
+
 // Chooses path in the next file dialog (no question about replacing a file);
 // an empty path cancels it. The dialog's filters go to *filters when asked.
 inline QPointer<QTimer> ChooseInNextFileDialog(const QString& path, QStringList* filters = nullptr,
@@ -59,8 +77,7 @@ inline QPointer<QTimer> ChooseInNextFileDialog(const QString& path, QStringList*
         if (filters) *filters = dialog->nameFilters();
         if (path.isEmpty()) return;
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept reads the chosen name
+        TypeFileName(dialog, path);
     });
 }
 
@@ -81,6 +98,11 @@ inline void TypeText(QWidget* target, const QString& text) {
 // Gives the field the focus, replaces its text by typing, and leaves it with
 // Tab so that the window's correction runs.
 inline void TypeAndLeave(QWidget* field, const QString& text) {
+    // A closed modal window does not give the activation back on every platform.
+    if (!field->window()->isActiveWindow()) {
+        QApplication::setActiveWindow(field->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    }
     field->setFocus();
     QWidget* target = field;
     if (auto* list = qobject_cast<QComboBox*>(field); list && list->lineEdit())
@@ -88,6 +110,18 @@ inline void TypeAndLeave(QWidget* field, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->clear();
     TypeText(target, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// The time-series samples (plot files and the series and rain files they
+// name) copied into dir, so that a test that saves can never touch the
+// originals. Returns dir's path.
+inline QString CopySamples(const QTemporaryDir& dir) {
+    const QDir samples(QStringLiteral(PELVARO_SOURCE_DIR "/samples"));
+    for (const QString& name : samples.entryList({QStringLiteral("*.OGF"), QStringLiteral("*.WLE"),
+                                                  QStringLiteral("*.RDF"), QStringLiteral("*.TDE")},
+                                                 QDir::Files))
+        EXPECT_TRUE(QFile::copy(samples.filePath(name), dir.filePath(name))) << name.toStdString();
+    return dir.path();
 }
 
 // The window shown and active, as a user has it.
