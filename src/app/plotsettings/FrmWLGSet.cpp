@@ -1,7 +1,7 @@
 #include "plotsettings/FrmWLGSet.h"
 
 #include "common/CommonState.h"
-#include "plotsettings/FrmWLGSetSample.h"
+#include "plotsettings/RowStyleSample.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -215,7 +215,8 @@ QWidget* FrmWLGSet::BuildFileFrame() {
         row.LblNo->setMinimumWidth(18);
         row.TxbFname = Edit(frame, Indexed("TxbFname", i), 0);
         row.TxbFname->setMinimumWidth(220);
-        row.PicSampl = new SeriesRowSample(styles, frame);
+        row.PicSampl = new RowStyleSample(styles, frame);
+        row.PicSampl->setFixedSize(58, 24);
         row.PicSampl->setObjectName(Indexed("PicSampl", i));
         row.CmbSensyu = Combo(frame, Indexed("CmbSensyu", i), false, 96);
         for (const QString& name : styles.LineStyleNames)

@@ -21,7 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class SeriesRowSample;
+class RowStyleSample;
 
 class FrmWLGSet : public QDialog {
     Q_OBJECT
@@ -44,7 +44,7 @@ private:
     struct FileRow {
         QLabel* LblNo = nullptr;
         QLineEdit* TxbFname = nullptr;
-        SeriesRowSample* PicSampl = nullptr;
+        RowStyleSample* PicSampl = nullptr;
         QComboBox* CmbSensyu = nullptr;
         QComboBox* CmbColor = nullptr;
         QLineEdit* TxtFutosa = nullptr;

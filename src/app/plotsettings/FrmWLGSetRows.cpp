@@ -3,7 +3,7 @@
 
 #include "common/CommonState.h"
 #include "common/Numbers.h"
-#include "plotsettings/FrmWLGSetSample.h"
+#include "plotsettings/RowStyleSample.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,18 +60,22 @@ void FrmWLGSet::TakeShownStyles() {
 }
 
 void FrmWLGSet::DrawRowSamples() {
+    // A row without a file shows an empty picture.
+    RowStyle none;
+    none.LineStyle = 5;
+    none.Mark = QStringLiteral("なし");
     for (const FileRow& shown : fileRows_) {
         if (shown.TxbFname->text().isEmpty()) {
-            shown.PicSampl->SetStyle(std::nullopt);
+            shown.PicSampl->SetStyle(none);
             continue;
         }
-        SeriesRowSampleStyle style;
+        RowStyle style;
         style.LineStyle = LineStyleOf(shown.CmbSensyu->currentText());
         const double width = RoundHalfEven(ValueOf(shown.TxtFutosa->text()));
         style.Width = width == 0 ? 1 : int(std::clamp(width, -32768.0, 32767.0));
         style.ColorIndex = ColorIndexOf(shown.CmbColor->currentText());
         style.Mark = shown.CmbMark->currentText();
-        style.MarkSize = ValueOf(shown.TxtOkisa->text());
+        style.MarkSize = float(ValueOf(shown.TxtOkisa->text()));
         shown.PicSampl->SetStyle(style);
     }
 }

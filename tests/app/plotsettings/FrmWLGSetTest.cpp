@@ -4,7 +4,7 @@
 #include "FrmWLGSetKit.h"
 #include "common/CommonState.h"
 #include "common/Cp932Codec.h"
-#include "plotsettings/FrmWLGSetSample.h"
+#include "plotsettings/RowStyleSample.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -35,6 +35,17 @@ std::string FocusName(const QWidget& window) {
         list && list->lineEdit() == focus)
         return list->objectName().toStdString();
     return focus->objectName().toStdString();
+}
+
+// The sample picture of a shown row: what it draws, nullopt when it is empty.
+std::optional<RowStyle> SampleOf(const QWidget& w, int row) {
+    auto* sample = dynamic_cast<RowStyleSample*>(
+        w.findChild<QWidget*>(QStringLiteral("PicSampl[%1]").arg(row)));
+    EXPECT_NE(sample, nullptr);
+    if (!sample ||
+        (sample->Style().LineStyle == 5 && sample->Style().Mark == QStringLiteral("なし")))
+        return std::nullopt;
+    return sample->Style();
 }
 
 QByteArray Bytes(const QString& path) {
@@ -93,7 +104,7 @@ TEST(FrmWLGSet, OpensWithTheNewDefaultsNotTheStoredSettings) {
         EXPECT_EQ(Control<QLineEdit>(w, arg("TxtFutosa"))->text(), QStringLiteral("1"));
         EXPECT_EQ(Control<QLineEdit>(w, arg("TxtOkisa"))->text(), QStringLiteral("3.0"));
         EXPECT_FALSE(Control<QCheckBox>(w, arg("ChkSakuzu"))->isChecked());
-        EXPECT_FALSE(Control<SeriesRowSample>(w, arg("PicSampl"))->Style().has_value());
+        EXPECT_FALSE(SampleOf(w, i).has_value());
     }
     for (int k = 0; k < FrmWLGSet::RowCount; ++k) {
         const SeriesPlotRow& row = w.WorkingRows()[std::size_t(k)];
@@ -231,14 +242,19 @@ TEST(FrmWLGSet, RowOnTheSecondPageKeepsEverythingOverPageSwitches) {
     Control<QComboBox>(w, Name("CmbSensyu[2]"))->setCurrentIndex(2);
     Control<QComboBox>(w, Name("CmbColor[2]"))->setCurrentIndex(12);
     Control<QComboBox>(w, Name("CmbMark[2]"))->setCurrentText(QStringLiteral("●"));
-    EXPECT_EQ(Control<SeriesRowSample>(w, Name("PicSampl[2]"))->Style(),
-              (SeriesRowSampleStyle{2, 4, 12, QStringLiteral("●"), 5.5}));
+    const std::optional<RowStyle> sample = SampleOf(w, 2);
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_EQ(sample->LineStyle, 2);
+    EXPECT_EQ(sample->Width, 4);
+    EXPECT_EQ(sample->ColorIndex, 12);
+    EXPECT_EQ(sample->Mark, QStringLiteral("●"));
+    EXPECT_EQ(sample->MarkSize, 5.5f);
 
     page1->click();
     EXPECT_EQ(Control<QLabel>(w, Name("LblNo[2]"))->text(), QStringLiteral("3"));
     EXPECT_TRUE(EditOf(w, "TxbFname[2]")->text().isEmpty());
     EXPECT_EQ(Control<QComboBox>(w, Name("CmbMark[2]"))->currentText(), QStringLiteral("なし"));
-    EXPECT_FALSE(Control<SeriesRowSample>(w, Name("PicSampl[2]"))->Style().has_value());
+    EXPECT_FALSE(SampleOf(w, 2).has_value());
     page1->click(); // the page already shown: nothing changes
 
     page2->click();
@@ -509,7 +525,7 @@ TEST(FrmWLGSet, RowBrowseFollowsThePathBoxes) {
     EXPECT_EQ(EditOf(w, "TxbFname[4]")->text(), file);
     EXPECT_EQ(w.WorkingRows()[4].DataFile, file);
     EXPECT_EQ(FocusName(w), "TxbFname[4]");
-    EXPECT_TRUE(Control<SeriesRowSample>(w, Name("PicSampl[4]"))->Style().has_value());
+    EXPECT_TRUE(SampleOf(w, 4).has_value());
 }
 
 } // namespace
