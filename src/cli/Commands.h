@@ -7,6 +7,9 @@
 int RunCalc(const QStringList& args);   // calc FILE [--ref N] [--first N] [--last N]
 int RunSeries(const QStringList& args); // series FILE [--kind water|rain|other]
 int RunRender(const QStringList& args); // render FILE -o OUT [page options]
+// table, records, annual, datalist: reports as PDF pages or CSV.
+bool IsReportJob(const QString& command);
+int RunReport(const QString& job, const QStringList& args);
 
 // convert IN OUT: the series job takes the files it recognises, the gauge job the rest.
 bool IsSeriesFile(const QString& path);

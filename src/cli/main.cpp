@@ -20,6 +20,12 @@ const char* const Usage =
     "  convert IN OUT                               convert a data file (form by OUT's extension)\n"
     "  render FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom PERCENT] [--dpi N]\n"
     "                                               draw a figure as PDF, SVG, PNG or BMP\n"
+    "  table FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv    gauge calculation table\n"
+    "  records FILE [--from DATE] [--to DATE] -o OUT.pdf|OUT.csv\n"
+    "                                               measurement record of a time series\n"
+    "  annual FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv\n"
+    "                                               annual tables of a time series\n"
+    "  datalist FILE.OGF -o OUT.pdf|OUT.csv          daily data list of a time-series figure\n"
     "  --help, --version\n";
 
 // Batch runs often have no session runtime folder; Qt would then warn on
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
     if (command == "series") return RunSeries(args);
     if (command == "convert") return RunConvert(args);
     if (command == "render") return RunRender(args);
+    if (IsReportJob(command)) return RunReport(command, args);
     std::fprintf(stderr, "pelvaro-cli: unknown command '%s'\n%s", qPrintable(command), Usage);
     return 2;
 }

@@ -71,6 +71,23 @@ bool WritePagePdf(QIODevice& out, const PageTarget& page, const StyleTables& sty
     return painter.end();
 }
 
+static bool WritePagesPdf(QIODevice& out, const PageTarget& page, const StyleTables& styles,
+                          int pageCount, const NumberedPageDrawer& draw) {
+    QPdfWriter writer(&out);
+    writer.setCreator(QStringLiteral("Pelvaro"));
+    writer.setResolution(PdfResolution);
+    if (!writer.setPageLayout(QPageLayout(page.Size, page.Orientation, QMarginsF(0, 0, 0, 0),
+                                          QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0))))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    for (int p = 1; p <= pageCount; ++p) {
+        if (p > 1 && !writer.newPage()) return false;
+        Paint(painter, writer.resolution(), page, styles, [&](Canvas& canvas) { draw(canvas, p); });
+    }
+    return painter.end();
+}
+
 bool WritePageSvg(QIODevice& out, const PageTarget& page, const StyleTables& styles,
                   const PageDrawer& draw) {
     QSvgGenerator generator;
@@ -84,6 +101,18 @@ bool WritePageSvg(QIODevice& out, const PageTarget& page, const StyleTables& sty
     if (!painter.begin(&generator)) return false;
     Paint(painter, SvgResolution, page, styles, draw);
     return painter.end();
+}
+
+MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const StyleTables& styles,
+                            int pageCount, const NumberedPageDrawer& draw) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return FileError{path, file.errorString()};
+    if (!WritePagesPdf(file, page, styles, pageCount, draw)) {
+        file.cancelWriting();
+        return FileError{path, QStringLiteral("the pages could not be written")};
+    }
+    if (!file.commit()) return FileError{path, file.errorString()};
+    return std::nullopt;
 }
 
 bool IsPageFileExtension(const QString& path) {

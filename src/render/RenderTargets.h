@@ -40,5 +40,10 @@ bool WritePageSvg(QIODevice& out, const PageTarget& page, const StyleTables& sty
 // case). Written to a temporary file and renamed over path only when complete.
 MaybeFileError SavePage(const QString& path, const PageTarget& page, const StyleTables& styles,
                         const PageDrawer& draw);
+// Pages 1..pageCount of a report in one PDF file, saved atomically like SavePage.
+using NumberedPageDrawer = std::function<void(Canvas& canvas, int page)>;
+MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const StyleTables& styles,
+                            int pageCount, const NumberedPageDrawer& draw);
+
 // True for the extensions SavePage writes.
 bool IsPageFileExtension(const QString& path);

@@ -8,11 +8,12 @@
 #include "gauge/GaugeSet.h"
 #include "plotsettings/GaugePlotSettings.h"
 #include "plotsettings/RowStyle.h"
+#include "plotsettings/SeriesPlotSettings.h"
 #include "plotsettings/StratumTable.h"
 #include "printing/PrinterChoice.h"
 #include "printing/SheetLayout.h"
+#include "reports/ReportState.h"
 #include "series/SeriesSet.h"
-#include "plotsettings/SeriesPlotSettings.h"
 
 #include <QString>
 #include <cmath>
@@ -91,4 +92,8 @@ struct CommonState {
     StratumTable Stratum;
     // The figures of the multi-figure sheet (STCVFILE.DAT keeps the last drawn).
     SheetLayout Sheet;
+
+    // --- reports ---
+    // The data sheet to show and what its opener handed over.
+    ReportState Reports;
 };

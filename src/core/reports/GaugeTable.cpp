@@ -1,0 +1,97 @@
+#include "reports/GaugeTable.h"
+
+#include "common/CommonState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
+
+int DateColumnsFor(double width) {
+    int columns = 1;
+    for (double edge : {165.0, 225.0, 285.0, 345.0, 405.0})
+        if (width > edge) ++columns;
+    return columns;
+}
+
+} // namespace
+
+QString GaugeTableTitle(int instrument) {
+    return instrument == 1 ? QStringLiteral("孔内傾斜計測定記録")
+                           : QStringLiteral("パイプ歪計測定記録");
+}
+
+GaugeTableRange GaugeTableRangeOf(const CommonState& state) {
+    const GaugeSet& gauge = state.GaugeData;
+    const auto& dates = state.GaugePlot.DateNo;
+    const int count = gauge.DateCount;
+    GaugeTableRange range;
+    range.Reference = std::clamp(dates[0], 1, std::max(1, count));
+    range.First = std::clamp(dates[1], 1, std::max(1, count));
+    range.Last =
+        state.GaugePlot.EndIsLatest != 0 || dates[2] == 0 ? count : std::min(dates[2], count);
+    range.DirectionB = state.RowStyles[1].Draw != 0;
+    return range;
+}
+
+SheetMetrics GaugeTableMetrics(const PaperArea& paper, int depthCount,
+                               const GaugeTableRange& range) {
+    SheetMetrics m;
+    m.Paper = paper;
+    const double w = paper.PrintableWidth, h = paper.PrintableHeight;
+    const int n = std::max(0, depthCount);
+    const int c = DateColumnsFor(w);
+    m.ColumnsPerPage = c;
+    const double blockHeight = 15 + n * m.RowHeight + 15;
+    m.RowsPerColumn = std::max(5, int(std::floor((h - 22 - 15 - 12) / m.RowHeight)) / 5 * 5);
+    int blocks = int(std::floor((h - 22) / blockHeight));
+    if (blocks > 1 && range.DirectionB) blocks = 2;
+    m.SheetTop = 22;
+    m.SheetLeft = 10 + (w - 50 - c * 60) / 2;
+
+    const int f = range.First, l = range.Last;
+    if (l < f || n < 1) {
+        m.BlocksPerPage = std::max(1, blocks);
+        return m;
+    }
+    const int groups = CeilDiv(l - f + 1, c);
+    auto add = [&](int first, int last, int firstRow, int lastRow, int d1, int d2) {
+        PagePlanEntry e;
+        e.FirstItem = first;
+        e.LastItem = last;
+        e.FirstRow = firstRow;
+        e.LastRow = lastRow;
+        e.FirstDirection = d1;
+        e.OtherDirection = d2;
+        m.PagePlan.push_back(e);
+    };
+    if (blocks < 1) {
+        // A block taller than the page: row parts of RowsPerColumn rows.
+        m.BlocksPerPage = 1;
+        const int parts = CeilDiv(n, m.RowsPerColumn);
+        for (int group = f; group <= l; group += c)
+            for (int d = 0; d <= (range.DirectionB ? 1 : 0); ++d)
+                for (int s = 1; s <= parts; ++s)
+                    add(group, std::min(group + c - 1, l), (s - 1) * m.RowsPerColumn + 1,
+                        std::min(n, s * m.RowsPerColumn), d, d);
+    } else if (blocks == 1) {
+        m.BlocksPerPage = 1;
+        for (int g = 0; g < groups; ++g)
+            for (int d = 0; d <= (range.DirectionB ? 1 : 0); ++d)
+                add(f + g * c, f + (g + 1) * c - 1, 1, n, d, d);
+    } else if (range.DirectionB) {
+        m.BlocksPerPage = 2;
+        for (int g = 0; g < groups; ++g)
+            add(f + g * c, f + (g + 1) * c - 1, 1, n, 0, 1);
+    } else {
+        m.BlocksPerPage = blocks;
+        for (int p = 0; p < CeilDiv(groups, blocks); ++p)
+            add(f + blocks * p * c, f + blocks * (p + 1) * c - 1, 1, n, 0, 0);
+    }
+    m.PageCount = int(m.PagePlan.size());
+    return m;
+}

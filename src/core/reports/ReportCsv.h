@@ -1,0 +1,25 @@
+// The reports as comma-separated text with a header row, for engineers who
+// continue in a spreadsheet: the same numbers as the printed pages, without
+// the marks and ruling.
+#pragma once
+
+#include "reports/AnnualTable.h"
+#include "reports/DataList.h"
+#include "reports/GaugeTable.h"
+#include "reports/RecordList.h"
+
+#include <QString>
+#include <vector>
+
+struct CommonState;
+struct RecordHeading;
+
+QString RecordListCsv(const RecordList& list, const RecordHeading& heading);
+QString DataListCsv(const DataListTable& table);
+// Every date of the range, each direction the table prints, every depth.
+QString GaugeTableCsv(const CommonState& state, const GaugeTableRange& range);
+// The years with data one after the other.
+QString AnnualTablesCsv(const AnnualSeries& series, const std::vector<AnnualTable>& years);
+
+// A value text without the extreme mark in front of it.
+QString WithoutMark(const QString& text);

@@ -1,0 +1,34 @@
+// A time-series file read for a report (measurement record, annual table)
+// apart from the series open in the entry window: its kind by the file name,
+// its records, and how its values and unit are shown.
+#pragma once
+
+#include "common/FileError.h"
+#include "reports/AnnualTable.h"
+#include "series/SeriesSet.h"
+
+#include <QString>
+
+struct CommonState;
+
+struct ReportSeries {
+    int Kind = 0;  // 0 water level, 1 precipitation, 2 other series
+    SeriesSet Set; // other series converted with their coefficients
+    QString ValueFormat;
+    QString Unit;
+    QString ItemName; // value name of an other series
+};
+
+// By the text after the last point, in capitals: "WL…" 0, "RD…" 1, else 2.
+int ReportKindOfPath(const QString& path);
+
+// Reads with the reader of the kind into `series`; the state's own series stay
+// as they are. What was read before a fault is kept.
+MaybeFileError ReadReportSeries(const CommonState& state, const QString& path,
+                                ReportSeries& series);
+
+// The records and texts the annual table needs.
+AnnualSeries AnnualSeriesOf(const CommonState& state, const ReportSeries& series);
+
+// "0", "0.0", "0.00", ... for a count of decimals (none below 1).
+QString DecimalsFormat(int decimals);
