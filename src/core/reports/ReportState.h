@@ -21,5 +21,6 @@ struct ReportState {
     int RecordKind = 0;                       // 0 water level, 1 precipitation, 2 other series
     SeriesSet RecordSeries;                   // the listed records
     QString RecordFormat = QStringLiteral("0.000");
+    QString RecordUnit = QStringLiteral("ｍ");
     DataListTable DataList;
 };
