@@ -86,6 +86,7 @@ private:
 
     // Commands (FrmWLGSetCommands.cpp).
     void CmdOKClick();
+    void CmdDataListClick();
     void CmdOpenClick();
     void CmdSaveClick(int index);
     void CmdFsansyoClick();

@@ -5,6 +5,7 @@
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
 #include "plotsettings/SeriesPlotFile.h"
+#include "reports/FrmSorting.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,6 +42,30 @@ void FrmWLGSet::CmdOKClick() {
 }
 
 void FrmWLGSet::ShowPreview() {}
+
+void FrmWLGSet::CmdDataListClick() {
+    const std::optional<SeriesPlotSettings> settings = StoreChecked();
+    if (!settings) return;
+    Commit(*settings);
+    if (job_ == 2 || job_ == 3) {
+        QMessageBox box(
+            QMessageBox::NoIcon, QStringLiteral("一覧表は作成できません"),
+            QStringLiteral("プログラム選択フォームに戻って作図プログラムを起動してください。"),
+            QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("NoDataListBox"));
+        box.exec();
+        return;
+    }
+    if (!FirstRowToDraw(state_.SeriesPlot)) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ファイルがありません"),
+                        QStringLiteral("データファイルを指定してください。"), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("NoFileBox"));
+        box.exec();
+        return;
+    }
+    OpenDataList(state_, this);
+}
 
 void FrmWLGSet::CmdOpenClick() {
     const QString path = AskOpenPath({PlotFileFilter, AllFilesFilter});

@@ -71,6 +71,7 @@ void FrmWLGSet::ConnectEditing() {
     connect(CmdClear_, &QPushButton::clicked, this, [this] { NewData(); });
     connect(CmdOpen_, &QPushButton::clicked, this, [this] { CmdOpenClick(); });
     connect(CmdOK_, &QPushButton::clicked, this, [this] { CmdOKClick(); });
+    connect(CmdDataList_, &QPushButton::clicked, this, [this] { CmdDataListClick(); });
     connect(CmdSave_[0], &QPushButton::clicked, this, [this] { CmdSaveClick(0); });
     connect(CmdSave_[1], &QPushButton::clicked, this, [this] { CmdSaveClick(1); });
     connect(CmdFsansyo_, &QPushButton::clicked, this, [this] { CmdFsansyoClick(); });

@@ -1,0 +1,61 @@
+// The data-sheet window: one page of a paged report at a time, drawn to the
+// proportions of the paper, with previous/next page and printing of the page
+// shown or of all pages. The report follows Reports.DataSheetMode: the
+// measurement record, the data list, or (any other text) the gauge table.
+#pragma once
+
+#include "reports/DataList.h"
+#include "reports/GaugeTable.h"
+#include "reports/RecordList.h"
+#include "reports/RecordPage.h"
+#include "reports/SheetMetrics.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class PagePicture;
+struct CommonState;
+
+class DataSheet : public QDialog {
+    Q_OBJECT
+public:
+    explicit DataSheet(CommonState& state, QWidget* parent = nullptr);
+    ~DataSheet() override;
+
+    int CurrentPage() const { return currentPage_; }
+    int PageCount() const { return metrics_.PageCount; }
+    const SheetMetrics& Metrics() const { return metrics_; }
+    // The printer the print buttons use (tests point it at a PDF file).
+    QPrinter& Printer() { return *printer_; }
+
+    void ShowPage(int page);
+    bool PrintPages(int first, int last);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildReport();
+    void DrawPage(Canvas& canvas, int page);
+    void Command1Click(int index);
+
+    CommonState& state_;
+    std::unique_ptr<QPrinter> printer_;
+    std::array<QPushButton*, 5> Command1_{};
+    QPushButton* CmdPaper_ = nullptr;
+    QLabel* LblPage_ = nullptr;
+    PagePicture* picture_ = nullptr;
+
+    SheetMetrics metrics_;
+    int currentPage_ = 0;
+    bool emptyToldPending_ = false;
+    // The report being shown.
+    RecordList records_;
+    RecordHeading recordHeading_;
+    GaugeTableRange gaugeRange_;
+};

@@ -1,0 +1,199 @@
+#include "reports/FrmWLPSet.h"
+
+#include "common/CommonState.h"
+#include "common/Numbers.h"
+#include "common/ShowFileError.h"
+#include "reports/AnnualPage.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportSeries.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+int FrmWLPSet::FullYear(int typed) {
+    if (typed < 90) return 2000 + typed;
+    if (typed < 100) return 1900 + typed;
+    return typed;
+}
+
+FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& currentFile)
+    : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("FrmWLPSet"));
+    setWindowTitle(QStringLiteral("時系列データ年表作成"));
+    setModal(true);
+    auto field = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->installEventFilter(this);
+        return edit;
+    };
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        if (buddy) l->setBuddy(buddy);
+        return l;
+    };
+    TxtRainData_ = field("TxtRainData");
+    WakuNen_[0] = field("WakuNen[0]");
+    WakuNen_[1] = field("WakuNen[1]");
+    OptNendo_[0] = new QRadioButton(QStringLiteral("1月～12月(&J)"), this);
+    OptNendo_[1] = new QRadioButton(QStringLiteral("4月～3月(&A)"), this);
+    for (int i = 0; i < 2; ++i) {
+        OptNendo_[std::size_t(i)]->setObjectName(QStringLiteral("OptNendo[%1]").arg(i));
+        OptNendo_[std::size_t(i)]->installEventFilter(this);
+    }
+    LftMgn_ = field("LftMgn");
+    BtmMgn_ = field("BtmMgn");
+    CmdRDF_ = button("CmdRDF", QStringLiteral("参照(&R)"));
+    CmdPSetting_ = button("CmdPSetting", QStringLiteral("プリンタ選択(&F)"));
+    CmdOK_ = button("CmdOK", QStringLiteral("印刷(&P)"));
+    CmdCansel_ = button("CmdCansel", QStringLiteral("キャンセル(&C)"));
+    CmdPSetting_->setEnabled(false);
+    CmdPSetting_->setToolTip(QStringLiteral("まだ使用できません。"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label(QStringLiteral("印刷データ(&D)"), TxtRainData_), 0, 0);
+    grid->addWidget(TxtRainData_, 0, 1, 1, 3);
+    grid->addWidget(CmdRDF_, 0, 4);
+    grid->addWidget(label(QStringLiteral("印刷期間(&S)"), WakuNen_[0]), 1, 0);
+    grid->addWidget(WakuNen_[0], 1, 1);
+    grid->addWidget(label(QStringLiteral("年から"), nullptr), 1, 2);
+    grid->addWidget(label(QStringLiteral("(&E)"), WakuNen_[1]), 2, 0, Qt::AlignRight);
+    grid->addWidget(WakuNen_[1], 2, 1);
+    grid->addWidget(label(QStringLiteral("年まで"), nullptr), 2, 2);
+    grid->addWidget(OptNendo_[0], 3, 1);
+    grid->addWidget(OptNendo_[1], 3, 2);
+    grid->addWidget(label(QStringLiteral("余  白          左(&L)"), LftMgn_), 4, 0);
+    grid->addWidget(LftMgn_, 4, 1);
+    grid->addWidget(label(QStringLiteral("mm ( 0：中央)"), nullptr), 4, 2);
+    grid->addWidget(label(QStringLiteral("上(&T)"), BtmMgn_), 5, 0, Qt::AlignRight);
+    grid->addWidget(BtmMgn_, 5, 1);
+    grid->addWidget(label(QStringLiteral("mm"), nullptr), 5, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CmdPSetting_);
+    buttons->addStretch(1);
+    buttons->addWidget(CmdOK_);
+    buttons->addWidget(CmdCansel_);
+    grid->addLayout(buttons, 6, 0, 1, 5);
+    QWidget* order[] = {TxtRainData_, CmdRDF_,      WakuNen_[0], WakuNen_[1],
+                        OptNendo_[0], OptNendo_[1], LftMgn_,     BtmMgn_,
+                        CmdPSetting_, CmdOK_,       CmdCansel_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(CmdRDF_, &QPushButton::clicked, this, &FrmWLPSet::Browse);
+    connect(CmdOK_, &QPushButton::clicked, this, &FrmWLPSet::Print);
+    connect(CmdCansel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    TxtRainData_->setText(currentFile);
+    const QString year = QString::number(QDate::currentDate().year());
+    WakuNen_[0]->setText(year);
+    WakuNen_[1]->setText(year);
+    OptNendo_[0]->setChecked(true);
+    LftMgn_->setText(QStringLiteral("0"));
+    BtmMgn_->setText(QStringLiteral("30"));
+}
+
+bool FrmWLPSet::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == WakuNen_[0] || watched == WakuNen_[1]) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            edit->setText(QString::number(FullYear(int(ValueOf(edit->text())))));
+        } else if (watched == LftMgn_) {
+            LftMgn_->setText(FormatNumber(ValueOf(LftMgn_->text()), u"0"));
+        } else if (watched == BtmMgn_) {
+            BtmMgn_->setText(FormatNumber(std::max(10.0, ValueOf(BtmMgn_->text())), u"0"));
+        }
+    } else if (event->type() == QEvent::KeyPress && widget) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        QWidget* to = nullptr;
+        if (watched == WakuNen_[0]) {
+            to = enter || key == Qt::Key_Down ? WakuNen_[1]
+                 : key == Qt::Key_Up          ? TxtRainData_
+                                              : nullptr;
+        } else if (watched == WakuNen_[1]) {
+            to = enter                 ? LftMgn_
+                 : key == Qt::Key_Down ? static_cast<QWidget*>(OptNendo_[0])
+                 : key == Qt::Key_Up   ? WakuNen_[0]
+                                       : nullptr;
+        } else if (watched == LftMgn_) {
+            to = enter || key == Qt::Key_Down ? static_cast<QWidget*>(BtmMgn_)
+                 : key == Qt::Key_Up          ? OptNendo_[1]
+                                              : nullptr;
+        } else if (watched == BtmMgn_) {
+            to = enter || key == Qt::Key_Down ? TxtRainData_
+                 : key == Qt::Key_Up          ? LftMgn_
+                                              : nullptr;
+        } else if (watched == TxtRainData_) {
+            to = enter || key == Qt::Key_Down ? WakuNen_[0] : nullptr;
+        }
+        if (to) {
+            to->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmWLPSet::Browse() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), TxtRainData_->text(),
+        QStringLiteral("水位ファイル (*.WL*);;降水量ファイル (*.RD*);;すべてのファイル (*.*)"));
+    if (!path.isEmpty()) TxtRainData_->setText(path);
+}
+
+bool FrmWLPSet::Print() {
+    std::unique_ptr<QPrinter> printer = MakeReportPrinter(state_);
+    if (!outputFile_.isEmpty()) printer->setOutputFileName(outputFile_);
+    if (state_.Printer.PaperSize != 9 || state_.Printer.Orientation != 2) {
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("測定年表印刷"),
+            QStringLiteral("用紙設定をしてください(Ａ４横)。このまま印刷しますか。"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+        if (answer != QMessageBox::Ok) return false;
+    }
+    const int first = FullYear(int(ValueOf(WakuNen_[0]->text())));
+    const int last = FullYear(int(ValueOf(WakuNen_[1]->text())));
+    const double left = ValueOf(LftMgn_->text()), top = ValueOf(BtmMgn_->text());
+    const bool fiscal = OptNendo_[1]->isChecked();
+
+    ReportSeries series;
+    if (MaybeFileError error = ReadReportSeries(state_, TxtRainData_->text(), series)) {
+        ShowFileError(this, *error);
+        if (series.Set.Count < 1) return false;
+    }
+    const AnnualSeries annual = AnnualSeriesOf(state_, series);
+    std::vector<AnnualTable> years;
+    for (int y = first; y <= last; ++y) {
+        AnnualTable table = BuildAnnualTable(annual, y, fiscal);
+        if (table.HasData) years.push_back(std::move(table));
+    }
+    if (years.empty()) {
+        QMessageBox::information(this, QStringLiteral("測定年表印刷"),
+                                 QStringLiteral("印刷期間にデータがありません。"));
+        return false;
+    }
+    const PaperArea paper = PaperAreaOf(*printer);
+    return PrintReportPages(
+        *printer, state_, 1, int(years.size()),
+        [&](Canvas& canvas, int page) {
+            DrawAnnualPage(canvas, annual, years[std::size_t(page - 1)], paper, left, top);
+        },
+        windowTitle(), this);
+}

@@ -1,0 +1,69 @@
+#include "reports/ReportPrinter.h"
+
+#include "common/CommonState.h"
+#include "render/PainterCanvas.h"
+#include "render/PaperSizes.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+std::unique_ptr<QPrinter> MakeReportPrinter(const CommonState& state) {
+    const PrinterChoice& choice = state.Printer;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!choice.DeviceName.isEmpty() && !QPrinterInfo::printerInfo(choice.DeviceName).isNull())
+        printer->setPrinterName(choice.DeviceName);
+    printer->setPageSize(PageSizeOfPaperCode(choice.PaperSize));
+    printer->setPageOrientation(choice.Orientation == 2 ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+    printer->setCopyCount(std::max(1, choice.Copies));
+    // The drawers place everything on the whole sheet themselves.
+    printer->setFullPage(true);
+    return printer;
+}
+
+PaperArea PaperAreaOf(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    PaperArea area{paper.width(), paper.height(), paper.width(), paper.height()};
+    // A real printer cannot reach the edges of the sheet; a PDF file can.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QRectF printable = printer.pageRect(QPrinter::Millimeter);
+        const QRectF whole = printer.paperRect(QPrinter::Millimeter);
+        if (!printable.isEmpty() && !whole.isEmpty()) {
+            area.PrintableWidth = std::min(paper.width(), paper.width() - 2 * printable.left());
+            area.PrintableHeight = std::min(paper.height(), paper.height() - 2 * printable.top());
+        }
+    }
+    return area;
+}
+
+bool PrintReportPages(QPrinter& printer, const CommonState& state, int first, int last,
+                      const NumberedPageDrawer& draw, const QString& documentName,
+                      QWidget* parent) {
+    if (first > last) return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        const QString path = QFileDialog::getSaveFileName(
+            parent, QStringLiteral("PDFファイルに印刷"), documentName + QStringLiteral(".pdf"),
+            QStringLiteral("PDFファイル (*.pdf)"));
+        if (path.isEmpty()) return false;
+        printer.setOutputFileName(path);
+    }
+    printer.setDocName(documentName);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QMessageBox::warning(
+            parent, documentName,
+            QStringLiteral("印刷を開始できません。プリンタの設定を確認してください。"));
+        return false;
+    }
+    const double dotsPerMm = printer.resolution() / 25.4;
+    for (int p = first; p <= last; ++p) {
+        if (p > first) printer.newPage();
+        PainterCanvas canvas(painter, dotsPerMm, state.Styles, printer.resolution() / 300.0);
+        draw(canvas, p);
+    }
+    return painter.end();
+}
