@@ -4,12 +4,14 @@
 
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
+#include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/MergeGaugeFile.h"
 #include "gauge/NewGaugeData.h"
 #include "plotsettings/FrmSettei.h"
+#include "reports/DataSheet.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"
 
@@ -245,7 +247,14 @@ void STRmain::Figure() {
 
 void STRmain::CalculationTable() {
     if (!MeasurementsChosen()) return;
-    NotAvailableYet();
+    auto& plot = state_.GaugePlot;
+    const int daysDiagram = plot.DaysDiagramOn;
+    plot.DaysDiagramOn = 0;
+    CalcGauge(state_);
+    state_.Reports.DataSheetMode = QStringLiteral("計算表");
+    DataSheet sheet(state_, this);
+    sheet.exec();
+    plot.DaysDiagramOn = daysDiagram;
 }
 
 void STRmain::PrinterSetup() {}

@@ -161,3 +161,29 @@ TEST(FrmWLPSet, TwoDigitYearsAndOneSheetPerYearWithData) {
 }
 
 } // namespace
+
+#include "app/gauge/GaugeWindowHelpers.h"
+
+namespace {
+
+TEST(GaugeWindowTable, CalculationTableOpensTheDataSheetOnTheOpenSet) {
+    GaugeWindow w;
+    AnswerFileDialog(QStringLiteral(PELVARO_SOURCE_DIR "/samples/BV-1.STE"));
+    w.Run("mnuOpen");
+    QTRY_COMPARE_WITH_TIMEOUT(w.state->GaugeData.DepthCount, 30, 5000);
+    w.state->GaugePlot.DateNo = {1, 1, 0};
+    w.state->GaugePlot.EndIsLatest = 1;
+    int pages = -1;
+    QString mode;
+    WhenModal([&](QWidget* modal) {
+        if (auto* sheet = qobject_cast<DataSheet*>(modal)) pages = sheet->PageCount();
+        mode = w.state->Reports.DataSheetMode;
+        modal->close();
+    });
+    w.Run("mnuTable");
+    EXPECT_GT(pages, 0);
+    EXPECT_NE(mode, QStringLiteral("DATALIST1"));
+    EXPECT_NE(mode, QStringLiteral("DATALIST2"));
+}
+
+} // namespace
