@@ -65,7 +65,7 @@ FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
     SetTabOrder();
     ConnectEditing();
     // Commands whose windows are not part of the program yet.
-    for (QPushButton* missing : {CmdOK_, CmdPSetting_}) {
+    for (QPushButton* missing : {CmdPSetting_}) {
         missing->setEnabled(false);
         missing->setToolTip(QStringLiteral("まだ使用できません。"));
     }

@@ -4,6 +4,7 @@
 
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
+#include "plotsettings/FrmWLGSetPreview.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "reports/FrmSorting.h"
 
@@ -41,7 +42,10 @@ void FrmWLGSet::CmdOKClick() {
     ShowPreview();
 }
 
-void FrmWLGSet::ShowPreview() {}
+void FrmWLGSet::ShowPreview() {
+    FrmWLGSetPreview preview(state_, this);
+    preview.exec();
+}
 
 void FrmWLGSet::CmdDataListClick() {
     const std::optional<SeriesPlotSettings> settings = StoreChecked();
