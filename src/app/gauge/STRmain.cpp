@@ -145,7 +145,7 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
         });
 
     // Windows that are not part of the program yet.
-    for (const char* name : {"mnuWLdata", "mnuPrinter"})
+    for (const char* name : {"mnuPrinter"})
         Unavailable(findChild<QAction*>(QLatin1String(name)));
 
     // Loading: the row styles of the gauge figure, then new data.

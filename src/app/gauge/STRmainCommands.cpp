@@ -12,6 +12,7 @@
 #include "gauge/NewGaugeData.h"
 #include "plotsettings/FrmSettei.h"
 #include "reports/DataSheet.h"
+#include "series/WLdata.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"
 
@@ -223,7 +224,10 @@ void STRmain::PlotSettings() {
     Refresh();
 }
 
-void STRmain::WaterLevelData() {}
+void STRmain::WaterLevelData() {
+    WLdata window(state_, this);
+    window.exec();
+}
 
 bool STRmain::MeasurementsChosen() {
     if (state_.GaugePlot.DateNo[0] != 0 && state_.GaugePlot.DateNo[1] != 0) return true;

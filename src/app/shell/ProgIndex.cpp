@@ -5,6 +5,7 @@
 #include "common/ShowFileError.h"
 #include "gauge/STRmain.h"
 #include "plotsettings/FrmWLGSet.h"
+#include "series/WLdata.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgramIcon.h"
 
@@ -67,9 +68,9 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
     for (std::size_t i = 1; i + 1 < VisualOrder.size(); ++i)
         QWidget::setTabOrder(CmdIndex_[VisualOrder[i]], CmdIndex_[VisualOrder[i + 1]]);
 
-    // The job windows are not built yet: each button is enabled together with
-    // the window it opens. Only exit works now.
-    for (int index : {2, 3, 6})
+    // Each button is enabled together with the window it opens; the sheet
+    // window is not built yet.
+    for (int index : {6})
         CmdIndex_[index]->setEnabled(false);
 
     // Esc presses the cancel button (the time-series figure), as a click would;
@@ -85,6 +86,13 @@ void ProgIndex::CmdIndexClick(int index) {
         gaugeWindow_->showNormal();
         gaugeWindow_->raise();
         gaugeWindow_->activateWindow();
+        return;
+    }
+    if ((index == 2 || index == 3) && seriesWindow_) {
+        // One entry window edits the series; the open one comes to the front
+        // with its kind and data as they are.
+        seriesWindow_->raise();
+        seriesWindow_->activateWindow();
         return;
     }
     ChooseJob(state_, index);
@@ -118,11 +126,23 @@ void ProgIndex::CmdIndexClick(int index) {
         seriesPlotWindow_->raise();
         seriesPlotWindow_->activateWindow();
         break;
-    default:
-        // 2 and 3 open the time-series entry window, 6 the multi-figure
-        // layout; each is connected here when it is built.
+    case 2:
+    case 3: {
+        auto* window = new WLdata(state_, this);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        seriesWindow_ = window;
+        window->show();
         break;
     }
+    default:
+        // 6 opens the multi-figure layout; it is connected here when it is built.
+        break;
+    }
+}
+
+WLdata* ProgIndex::SeriesWindow() const {
+    return seriesWindow_.data();
 }
 
 void ProgIndex::showEvent(QShowEvent* event) {

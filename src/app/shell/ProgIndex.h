@@ -13,6 +13,7 @@ struct CommonState;
 class FrmWLGSet;
 class QPushButton;
 class STRmain;
+class WLdata;
 
 class ProgIndex : public QWidget {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     ProgIndex(CommonState& state, const StartupEnvironment& environment, QWidget* parent = nullptr);
 
     QPushButton* Button(int index) const { return CmdIndex_[index]; }
+    // The open time-series entry window, if any.
+    WLdata* SeriesWindow() const;
     // The settings file's read error of the start-up; start-up shows nothing.
     const MaybeFileError& StartupError() const { return startupError_; }
 
@@ -39,6 +42,7 @@ private:
     MaybeFileError startupError_;
     std::array<QPushButton*, ButtonCount> CmdIndex_{};
     QPointer<FrmWLGSet> seriesPlotWindow_; // modeless, one at a time
+    QPointer<WLdata> seriesWindow_;        // modeless, one at a time
     bool centred_ = false;
     QPointer<STRmain> gaugeWindow_; // the gauge entry window while it is open
 };

@@ -82,6 +82,10 @@ struct CommonState {
     std::array<int, 3> SeriesDecimals{3, 1, 2};
     std::array<QString, 3> SeriesFormat{QStringLiteral("0.000"), QStringLiteral("0.0"),
                                         QStringLiteral("0.00")};
+    // The file of each series kind that the entry window opened or saved last
+    // (empty for new data), and the file it hands to the print windows.
+    std::array<QString, 3> CurrentSeriesFile;
+    QString SeriesPrintFile;
     // Point names of the files of the time-series graph rows, filled by the readers.
     std::array<QString, 20> RowPointName;
     // The time-series figure; its file is SeriesPlotFileName.

@@ -80,7 +80,7 @@ TEST(ProgIndex, SevenButtonsWithTheirCaptionsAndFont) {
         EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
         // Exit and the jobs whose windows exist work.
-        EXPECT_EQ(button->isEnabled(), i == 0 || i == 1 || i == 4 || i == 5);
+        EXPECT_EQ(button->isEnabled(), i != 6);
     }
     // The requested font is mapped to an installed one that has the glyphs.
     const QFont font = launcher.Button(0)->font();

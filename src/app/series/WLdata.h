@@ -1,0 +1,185 @@
+// The time-series entry window: water level, precipitation and other series
+// typed date by date in a 15-row grid, opened, merged, saved, sorted and sent
+// to the print windows. The rows live in a SeriesGrid; the window only maps
+// its boxes to it and calls the series core.
+#pragma once
+
+#include "series/SeriesGrid.h"
+#include "series/SeriesSet.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+struct CommonState;
+class QAction;
+class QCheckBox;
+class QColor;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolBar;
+
+class WLdata : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Rows = SeriesGrid::VisibleRows;
+
+    explicit WLdata(CommonState& state, QWidget* parent = nullptr);
+
+    // Asks for a file path: the caption, the filters ("name (*.ext)") and the
+    // chosen filter's index; empty when cancelled. Replaceable for tests.
+    using PathDialog =
+        std::function<QString(const QString& caption, const QStringList& filters, bool save)>;
+    void SetPathDialog(PathDialog dialog) { askPath_ = std::move(dialog); }
+
+    // The automatic date of the row of the focused grid box.
+    void Autodate();
+
+    const SeriesGrid& Grid() const { return grid_; }
+    int Kind() const;
+
+    // The commands of the menus and the toolbar.
+    void NewSeries();
+    void OpenSeries();
+    void MergeSeries();
+    void SaveSeriesAs();
+    void SaveSeries();
+    void SortRows();
+    void InsertRow();
+    void DeleteRow();
+    void ResetAllTimes();
+    void SetAllLineFlags(int flag);
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct GridBox {
+        GridColumn column = GridColumn::Year;
+        int visible = 0;
+    };
+
+    void BuildWindow();
+    void BuildMenus();
+    QWidget* BuildHeader();
+    QWidget* BuildGrid();
+    QWidget* BuildButtons();
+    void ConnectHeaderBoxes();
+
+    // Kind and its captions and field rules.
+    SeriesSet& KindSet();
+    QString KindName() const;
+    void ApplyFieldRules();
+    void SetLabels(bool valueAccessKeyV);
+    void SetCaption(const QString& pathOrNew);
+    void KindClicked(int kind);
+
+    // The grid boxes.
+    QLineEdit* Box(GridColumn column, int visible) const;
+    bool FindBox(QObject* object, GridBox& box) const;
+    void RefreshGrid();
+    void ShowGrid();
+    void ShowRow(int visible);
+    void MarkDate(int visible);
+    void SetBoxColour(QLineEdit* box, const QColor& colour);
+    // Gives a grid box the focus; the box left has had its leave rules already.
+    void FocusBox(GridColumn column, int visible);
+    void FocusLastBox();
+    void MoveToBox(const GridBox& from, GridColumn column, int visible);
+    void GridFocusIn(const GridBox& box);
+    void LeaveBox(const GridBox& box);
+    void GridEdited(const GridBox& box, const QString& text);
+    bool GridKey(const GridBox& box, int key, Qt::KeyboardModifiers modifiers);
+    void EnterInValue(int visible);
+    void MoveVertical(const GridBox& box, int step);
+    void ShiftRight(const GridBox& box);
+    void ShiftLeft(const GridBox& box);
+    bool TimeFixed() const;
+    bool RowEditable(int visible) const;
+    void ClearIncompleteVisibleRows();
+    void RefuseAtLimit();
+    void ScrollMoved(int value);
+
+    // The header boxes.
+    bool HeaderKey(QLineEdit* box, int key);
+    void HeaderFocusIn(QLineEdit* box);
+    void HeaderFocusOut(QLineEdit* box);
+    // Shows unit, decimals, depths and reference levels of the kind's set;
+    // shortLevels shows the levels in the short number form.
+    void ShowHeaderNumbers(bool shortLevels);
+    void ShowUnitLabels();
+
+    // Files and the grid's way into the set.
+    bool MoveGridIntoSet();
+    void ShowInvalidRow(int row);
+    bool WriteCurrent(const QString& path);
+    void LoadSetIntoGrid();
+    QStringList OpenFilters() const;
+    QString ExistingPath() const;
+
+    // Commands that open other windows.
+    void OpenPlotSettings();
+    void OpenRecords(bool annual);
+    void OpenUsage();
+    void OpenVersion();
+
+    bool AskClose();
+    bool AskOkCancel(const QString& text, const QString& title);
+    void Warn(const QString& text, const QString& title);
+
+    CommonState& state_;
+    SeriesGrid grid_;
+    PathDialog askPath_;
+
+    // The focused grid box (its column and visible row) of the last focus.
+    GridBox lastBox_;
+    bool haveLastBox_ = false;
+    int jumpTo_ = 1;
+    bool autoDateArmed_ = false;
+    bool showing_ = false;       // the window is writing its boxes
+    bool suppressLeave_ = false; // the box losing the focus was left already
+    float valueAtFocus_ = NoValue;
+    bool closeConfirmed_ = false;
+
+    QMenuBar* menuBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    std::array<QRadioButton*, 3> OptWR_{};
+    std::array<QLineEdit*, 2> TxbWName_{};
+    QLineEdit* TxbTani_ = nullptr;
+    QLineEdit* TxbSyosuu_ = nullptr;
+    QLineEdit* TxbBVdep_ = nullptr;
+    QLineEdit* TxbGLH_ = nullptr;
+    std::array<QLineEdit*, 2> TxbPWL_{};
+    QCheckBox* ChkTimeX_ = nullptr;
+    QLineEdit* TxbFixTime_ = nullptr;
+    QPushButton* Cmd12Set_ = nullptr;
+    std::array<QRadioButton*, 2> OptJump_{};
+    std::array<QLabel*, Rows> Dno_{};
+    std::array<QLineEdit*, 4 * Rows> R0_{};
+    std::array<QLineEdit*, Rows> T0_{};
+    std::array<QCheckBox*, Rows> ChkLine_{};
+    QScrollBar* VScroll1_ = nullptr;
+    QPushButton* CmdIns_ = nullptr;
+    QPushButton* CmdDel_ = nullptr;
+    QPushButton* CmdSort_ = nullptr;
+    std::array<QPushButton*, 2> CmdOnOff_{};
+
+    QLabel* LblBVdep_ = nullptr;
+    std::array<QLabel*, 2> LblPWL_{};
+    QLabel* LblValue_ = nullptr;
+    QLabel* LblBVdepUnit_ = nullptr;
+    std::array<QLabel*, 2> LblPWLUnit_{};
+    QLabel* LblGLHUnit_ = nullptr;
+
+    // Header boxes in the order Enter and the arrows step through them.
+    std::array<QLineEdit*, 9> headerChain_{};
+};

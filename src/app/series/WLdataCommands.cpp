@@ -1,0 +1,273 @@
+// The commands of the entry window: new data, open, merge, save, sort,
+// insert and delete rows, times and line flags, and the other windows.
+#include "series/WLdata.h"
+
+#include "common/CommonState.h"
+#include "common/ShowFileError.h"
+#include "plotsettings/FrmWLGSet.h"
+#include "reports/FrmDListSet.h"
+#include "reports/FrmWLPSet.h"
+#include "series/MergeSeriesFile.h"
+#include "series/SeriesFiles.h"
+#include "shell/FrmHelp.h"
+#include "shell/frmAbout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString NewData = QStringLiteral("新規データ");
+
+} // namespace
+
+void WLdata::NewSeries() {
+    const int k = Kind();
+    SetCaption(NewData);
+    // New data has no file yet: a save asks for one.
+    state_.CurrentSeriesFile[k].clear();
+    SeriesSet& set = KindSet();
+    set.PointName.clear();
+    set.KindText = KindName();
+    if (k != SeriesRain) {
+        set.WellDepth = 0;
+        set.RefHeight = 0;
+        state_.RowPointName[0].clear();
+    }
+    TxbWName_[0]->clear();
+    TxbWName_[1]->setText(set.KindText);
+    ShowHeaderNumbers(false);
+    OptJump_[1]->setChecked(true);
+    jumpTo_ = 1;
+    ChkTimeX_->setChecked(false);
+    TxbFixTime_->setText(QString::number(state_.Defaults.TSDFixedTime));
+    grid_.Clear(k == SeriesRain ? 0 : 1);
+    autoDateArmed_ = false;
+    haveLastBox_ = false;
+    SetLabels(true);
+    ApplyFieldRules();
+    RefreshGrid();
+}
+
+QStringList WLdata::OpenFilters() const {
+    static const std::array<const char*, 3> names = {
+        "水位ファイル (*.WL*)", "降水量ファイル (*.RD*)", "時系列ファイル (*.TD*)"};
+    const int k = Kind();
+    const QString text = state_.Styles.ExportExtensions[static_cast<size_t>(k) + 2];
+    return {QString::fromUtf8(names[k]), QStringLiteral("Vendloテキスト (*.%1)").arg(text),
+            QStringLiteral("すべてのファイル (*.*)")};
+}
+
+QString WLdata::ExistingPath() const {
+    const QString& path = state_.CurrentSeriesFile[Kind()];
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+void WLdata::OpenSeries() {
+    const QString path = askPath_(QStringLiteral("開く"), OpenFilters(), false);
+    if (path.isEmpty()) return;
+    const int k = Kind();
+    const int flag = k == SeriesRain ? 0 : 1;
+    SeriesSet& set = KindSet();
+    grid_.Clear(flag);
+    set.Count = 0;
+    std::fill(set.LineFlag.begin(), set.LineFlag.end(), flag);
+    const MaybeFileError error = k == SeriesWaterLevel ? ReadWaterLevelFile(state_, path, 0)
+                                 : k == SeriesRain     ? ReadRainFile(state_, path)
+                                                       : ReadOtherSeriesFile(state_, path, 0);
+    grid_.LoadFromSet(set, flag);
+    if (k != SeriesRain) ChkTimeX_->setChecked(grid_.AllTimesNoon(set.Count));
+    grid_.ShowEndOf(set.Count);
+    // A file read only in part keeps no claim on its path: saving the part
+    // over the whole must be asked for by name.
+    state_.CurrentSeriesFile[k] = error ? QString() : path;
+    SetCaption(error ? NewData : path);
+    TxbWName_[1]->setText(set.KindText);
+    TxbWName_[0]->setText(set.PointName);
+    if (k != SeriesRain) {
+        ShowHeaderNumbers(k == SeriesWaterLevel);
+        if (k == SeriesOther) SetLabels(false);
+    }
+    RefreshGrid();
+    FocusBox(GridColumn::Year, 0);
+    if (error) ShowFileError(this, *error);
+}
+
+void WLdata::MergeSeries() {
+    const int n = grid_.DataEnd();
+    const QString path = askPath_(QStringLiteral("追加読み込み"), OpenFilters(), false);
+    if (path.isEmpty()) return;
+    const MergeResult result = MergeSeriesFile(state_, path, n);
+    int row = n;
+    for (const MergedRow& merged : result.Rows) {
+        if (++row > grid_.MaxRows()) break;
+        SeriesGridRow& d = grid_.Row(row);
+        grid_.SetRowDate(row, merged.Date);
+        d.Value = merged.Value;
+        if (merged.LineFlag >= 0) d.LineFlag = merged.LineFlag;
+    }
+    if (result.Total > SeriesGrid::VisibleRows) grid_.ScrollExtent = result.Total - 1;
+    RefreshGrid();
+    FocusBox(GridColumn::Year, 0);
+    if (result.Error) {
+        ShowFileError(this, *result.Error);
+    } else if (result.Total >= state_.MaxWLdata && !result.Rows.empty()) {
+        Warn(QStringLiteral(
+                 "データ数が上限の %1 件に達しました。それを超えるデータは読み込んでいません。\n"
+                 "（上限は STRSET.INI の MaxWLdata で変えられます）")
+                 .arg(state_.MaxWLdata),
+             QStringLiteral("データ数の上限"));
+    }
+}
+
+bool WLdata::MoveGridIntoSet() {
+    const GridMoveResult moved = grid_.MoveIntoSet(KindSet(), Kind() == SeriesRain);
+    if (moved.InvalidRow) {
+        ShowInvalidRow(moved.InvalidRow);
+        return false;
+    }
+    if (Kind() != SeriesRain) state_.RowPointName[0] = KindSet().PointName;
+    return true;
+}
+
+void WLdata::ShowInvalidRow(int row) {
+    const SeriesGridRow& d = grid_.Row(row);
+    if (grid_.VisibleOf(row) < 0) {
+        grid_.TopRow = std::max(row - 1, 0);
+        RefreshGrid();
+    }
+    Warn(QStringLiteral("%1 行目の日付 %2/%3/%4 は正しい日付ではありません。\n"
+                        "日付を直してから、もう一度実行してください。")
+             .arg(row)
+             .arg(d.Year)
+             .arg(d.Month)
+             .arg(d.Day),
+         QStringLiteral("日付の誤り"));
+    if (const int visible = grid_.VisibleOf(row); visible >= 0) FocusBox(GridColumn::Year, visible);
+}
+
+bool WLdata::WriteCurrent(const QString& path) {
+    const int k = Kind();
+    const MaybeFileError error = k == SeriesWaterLevel ? WriteWaterLevelFile(state_, path)
+                                 : k == SeriesRain     ? WriteRainFile(state_, path)
+                                                       : WriteOtherSeriesFile(state_, path);
+    if (error) ShowFileError(this, *error);
+    return !error;
+}
+
+void WLdata::SaveSeriesAs() {
+    ClearIncompleteVisibleRows();
+    static const std::array<const char*, 3> names = {
+        "水位ファイル (*.WLE)", "降水量ファイル (*.RDF)", "水位ファイル (*.TDE)"};
+    static const std::array<const char*, 3> extensions = {"WLE", "RDF", "TDE"};
+    const int k = Kind();
+    const QStringList filters = {QString::fromUtf8(names[k]),
+                                 QStringLiteral("Vendloテキスト (*.txt)"),
+                                 QStringLiteral("すべてのファイル (*.*)")};
+    QString path = askPath_(QStringLiteral("名前を付けて保存"), filters, true);
+    if (path.isEmpty()) return;
+    // A name typed without an extension gets the kind's own.
+    if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.'))
+        path += u'.' + QString::fromUtf8(extensions[k]);
+    if (!MoveGridIntoSet() || !WriteCurrent(path)) return;
+    state_.CurrentSeriesFile[k] = path;
+    SetCaption(path);
+    if (k == SeriesRain) TxbWName_[0]->setText(state_.Series.RainSet.PointName);
+}
+
+void WLdata::SaveSeries() {
+    ClearIncompleteVisibleRows();
+    const QString path = state_.CurrentSeriesFile[Kind()];
+    if (path.isEmpty()) {
+        SaveSeriesAs();
+        return;
+    }
+    if (MoveGridIntoSet()) WriteCurrent(path);
+}
+
+void WLdata::SortRows() {
+    ClearIncompleteVisibleRows();
+    const GridMoveResult sorted = grid_.SortByDate(KindSet(), Kind() == SeriesRain);
+    if (sorted.InvalidRow) {
+        ShowInvalidRow(sorted.InvalidRow);
+        return;
+    }
+    RefreshGrid();
+}
+
+void WLdata::InsertRow() {
+    if (!haveLastBox_) return;
+    if (grid_.DataEnd() >= grid_.MaxRows()) {
+        RefuseAtLimit();
+        return;
+    }
+    const int row = grid_.DataRow(lastBox_.visible);
+    if (!grid_.InsertRow(row, Kind() == SeriesRain ? 0 : 1)) {
+        QApplication::beep();
+        return;
+    }
+    RefreshGrid();
+    FocusBox(lastBox_.column, lastBox_.visible);
+}
+
+void WLdata::DeleteRow() {
+    if (!haveLastBox_) return;
+    grid_.DeleteRow(grid_.DataRow(lastBox_.visible), Kind() == SeriesRain ? 0 : 1);
+    RefreshGrid();
+    FocusBox(GridColumn::Value, lastBox_.visible);
+}
+
+void WLdata::ResetAllTimes() {
+    const int hour = state_.Defaults.TSDFixedTime;
+    if (!AskOkCancel(QStringLiteral("全データの時刻を") + QString::number(hour) +
+                         QStringLiteral(":00に変更します。"),
+                     QStringLiteral("時刻のリセット")))
+        return;
+    grid_.Count = grid_.DataEnd();
+    grid_.ResetTimes(hour);
+    RefreshGrid();
+    FocusBox(GridColumn::Year, 0);
+}
+
+void WLdata::SetAllLineFlags(int flag) {
+    grid_.Count = grid_.DataEnd();
+    grid_.SetDataLineFlags(flag);
+    for (int r = 0; r < Rows; ++r) {
+        const int row = grid_.DataRow(r);
+        if (grid_.Editable(row)) grid_.Row(row).LineFlag = flag;
+        ChkLine_[r]->setChecked(flag != 0);
+    }
+}
+
+void WLdata::OpenRecords(bool annual) {
+    ClearIncompleteVisibleRows();
+    if (!MoveGridIntoSet()) return;
+    state_.SeriesPrintFile = state_.CurrentSeriesFile[Kind()];
+    if (annual) {
+        FrmWLPSet window(state_, this, state_.SeriesPrintFile);
+        window.exec();
+    } else {
+        FrmDListSet window(state_, this, state_.SeriesPrintFile);
+        window.exec();
+    }
+    RefreshGrid();
+}
+
+void WLdata::OpenPlotSettings() {
+    FrmWLGSet settings(state_, this);
+    settings.exec();
+}
+
+void WLdata::OpenUsage() {
+    FrmHelp help(state_, this);
+    help.exec();
+}
+
+void WLdata::OpenVersion() {
+    frmAbout about(this);
+    about.exec();
+}
