@@ -327,7 +327,7 @@ QWidget* WLdata::BuildGrid() {
         return new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), this);
     };
-    const std::array<int, 4> widths = {56, 36, 36, 130};
+    const std::array<int, 4> widths = {56, 36, 36, 150};
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < Rows; ++r) {
             const int index = c * Rows + r;
