@@ -14,6 +14,7 @@ TEST_F(WLdataWindow, PicturesOfEveryKind) {
         window->grab().save(QStringLiteral("%1/kind%2-empty.png").arg(folder).arg(kind));
         ChoosePath(QStringLiteral(PELVARO_SOURCE_DIR "/samples/") + samples[kind]);
         Action("mnuOpen")->trigger();
+        QApplication::processEvents(); // the layout follows the new captions
         window->grab().save(QStringLiteral("%1/kind%2-sample.png").arg(folder).arg(kind));
     }
 }
