@@ -67,6 +67,7 @@ private:
     void NewData();
     void OpenFile();
     void MergeFile();
+    bool DatesInOneRun();
     bool SaveAs();
     void Save();
     void PlotSettings();

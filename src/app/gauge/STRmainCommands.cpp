@@ -150,7 +150,23 @@ void STRmain::MergeFile() {
     }
 }
 
+// Measurements after a date left empty would be cut off by the date count;
+// the user is told which date to fill or delete first.
+bool STRmain::DatesInOneRun() {
+    const int gap = entry_.DateGap();
+    if (gap == 0) return true;
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                    QStringLiteral("%1 回目の計測日がありません。このあとの計測が保存も作図もされ"
+                                   "ないため、日付を入力するか、列削除でその列を削除してください。")
+                        .arg(gap),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("DateGapBox"));
+    box.exec();
+    return false;
+}
+
 bool STRmain::SaveAs() {
+    if (!DatesInOneRun()) return false;
     CountDates(state_);
     const QString ext = state_.GaugeExtension;
     QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), FolderOf(state_.CurrentGaugeFile),
@@ -180,6 +196,7 @@ bool STRmain::SaveAs() {
 }
 
 void STRmain::Save() {
+    if (!DatesInOneRun()) return;
     CountDates(state_);
     if (state_.CurrentGaugeFile.isEmpty()) {
         SaveAs();
@@ -230,6 +247,8 @@ void STRmain::WaterLevelData() {
 }
 
 bool STRmain::MeasurementsChosen() {
+    if (!DatesInOneRun()) return false;
+    CountDates(state_);
     if (state_.GaugePlot.DateNo[0] != 0 && state_.GaugePlot.DateNo[1] != 0) return true;
     // Without the reference and the first measurement the settings come first.
     PlotSettings();

@@ -276,10 +276,23 @@ GaugeEntry::DateCommit GaugeEntry::CommitDate(const QString& dateText, const QSt
     const int cur = CurrentDate();
     if (!Data().ValidDate(cur)) return DateCommit::Invalid;
     Data().Date(cur) = *value;
-    // The date count follows the dates typed, so that the next column can be
-    // reached and the count saved is the one the user sees.
-    CountDates(state_);
+    // The date count follows the columns typed, so that the next column can
+    // be reached.
+    Data().DateCount = std::max(DateCount(), cur);
     return DateCommit::Stored;
+}
+
+int GaugeEntry::DateGap() const {
+    const GaugeSet& data = Data();
+    int gap = 0;
+    for (int j = 1; j <= data.MaxFiles(); ++j) {
+        if (!IsDateSet(data.Date(j))) {
+            if (gap == 0) gap = j;
+        } else if (gap != 0) {
+            return gap;
+        }
+    }
+    return 0;
 }
 
 bool GaugeEntry::IsValidTime(const QString& timeText) {

@@ -141,6 +141,9 @@ public:
     // date field changes nothing.
     enum class DateCommit { Stored, Empty, Invalid };
     DateCommit CommitDate(const QString& dateText, const QString& timeText);
+    // The first empty date slot that has set dates after it (0 when the dates
+    // are in one run): the measurements after it would not be saved.
+    int DateGap() const;
     // A time text alone (used when the date field is empty).
     static bool IsValidTime(const QString& timeText);
 

@@ -6,7 +6,6 @@
 #include "common/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
-#include "gauge/CountDates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +183,6 @@ bool GaugeEntry::Interpolate() {
         for (int s = 0; s < GaugeSet::ReadingSlots; ++s)
             data.Reading(cur, i, s) = float(std::trunc(
                 (double(data.Reading(cur - 1, i, s)) + data.Reading(cur + 1, i, s)) / 2));
-    CountDates(state_); // the filled date may close a gap in the list
+    data.DateCount = std::max(data.DateCount, cur);
     return true;
 }

@@ -22,26 +22,25 @@
 #include <functional>
 #include <memory>
 
-// Runs check on the next modal window once it is up, then lets check decide
-// how it is closed (it must close it).
-inline void WhenModal(std::function<void(QWidget*)> check) {
+// Runs check on the next modal window of type T once it is up; check must
+// close it.
+template <typename T = QWidget> void WhenModal(std::function<void(T*)> check) {
     auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, check] {
-        QWidget* modal = QApplication::activeModalWidget();
+        T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
         if ((!modal || !modal->isVisible()) && ++*ticks < 500) return;
         timer->stop();
         timer->deleteLater();
-        if (modal) check(modal);
+        ASSERT_NE(modal, nullptr) << "no " << T::staticMetaObject.className();
+        check(modal);
     });
     timer->start(10);
 }
 
 // Answers the next file dialog with a path.
 inline void AnswerFileDialog(const QString& path) {
-    WhenModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -50,9 +49,7 @@ inline void AnswerFileDialog(const QString& path) {
 // Answers the next message box with a button and keeps its text.
 inline void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr,
                       QString* title = nullptr) {
-    WhenModal([=](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+    WhenModal<QMessageBox>([=](QMessageBox* box) {
         if (text) *text = box->text();
         if (title) *title = box->windowTitle();
         box->button(button)->click();
@@ -85,7 +82,10 @@ struct GaugeWindow {
     }
     QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
     QString Text(const QString& name) const { return Edit(name)->text(); }
-    void Run(const char* action) const { Find<QAction>(QLatin1String(action))->trigger(); }
+    void Run(const char* action) const {
+        Find<QAction>(QLatin1String(action))->trigger();
+        Activate();
+    }
 
     static QWidget* Focus() { return QApplication::focusWidget(); }
     QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
@@ -119,6 +119,11 @@ struct GaugeWindow {
     void Open(const QString& path) const {
         AnswerFileDialog(path);
         Run("mnuOpen");
+    }
+    // Back to the window after a dialog.
+    void Activate() const {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     std::unique_ptr<CommonState> state;

@@ -381,6 +381,12 @@ TEST(GaugeEntry, DateAndTimeFields) {
     EXPECT_EQ(FormatDate(state->GaugeData.Date(3), u"yyyy/mm/dd hh:nn"),
               QStringLiteral("2003/05/09 09:30"));
     EXPECT_EQ(state->GaugeData.DateCount, 3);
+    // A column left out between typed dates is a gap.
+    EXPECT_EQ(entry.DateGap(), 0);
+    entry.SelectColumn(4);
+    entry.CommitDate(QStringLiteral("2003/5/20"), QStringLiteral("12:00"));
+    EXPECT_EQ(state->GaugeData.DateCount, 5);
+    EXPECT_EQ(entry.DateGap(), 4);
     EXPECT_TRUE(GaugeEntry::IsValidTime(QStringLiteral("7:05")));
     EXPECT_FALSE(GaugeEntry::IsValidTime(QStringLiteral("7")));
 }
