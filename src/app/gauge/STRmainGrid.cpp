@@ -354,9 +354,11 @@ void STRmain::Typed(const EntryFocus& field, QLineEdit* edit) {
         MarkRefused(edit, true);
         break;
     case TypedResult::RowEmptied:
-        for (int c = 0; c < 3; ++c)
-            R0_[c * Rows + field.Row]->clear();
+        // Not taken: the row shows what it holds again, which is nothing
+        // below the depth list.
+        editing_ = nullptr;
         MarkRefused(edit, false);
+        Refresh();
         break;
     }
     editing_ = nullptr;

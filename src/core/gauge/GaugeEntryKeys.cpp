@@ -38,7 +38,7 @@ bool GaugeEntry::NextDateColumn(bool fromTimeField) {
     }
     if (cur == state_.DateColumnsShown + 1) {
         ++state_.DateColumnsShown;
-        ++Data().DateCount;
+        Data().DateCount = std::min(DateCount() + 1, Data().MaxFiles());
     }
     ++first_;
     hMaximum_ = std::max(hMaximum_, first_ + Columns - 1);
