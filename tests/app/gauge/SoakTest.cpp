@@ -17,6 +17,8 @@ namespace {
 // Cancel (the window stays), other questions at random, dialogs cancelled.
 class ModalAnswerer : public QObject {
 public:
+    bool allowClose = false;
+
     explicit ModalAnswerer(std::mt19937& random) : random_(random) {
         connect(&timer_, &QTimer::timeout, this, [this] { Answer(); });
         timer_.start(5);
@@ -30,10 +32,14 @@ private:
             const bool closing = box->windowTitle() == QStringLiteral("プログラムの終了");
             QAbstractButton* cancel = box->button(QMessageBox::Cancel);
             QAbstractButton* ok = box->button(QMessageBox::Ok);
-            if (cancel && (closing || random_() % 2)) cancel->click();
-            else if (ok) ok->click();
-            else box->close();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<STRmain*>(modal)) {
+            if (cancel && ((closing && !allowClose) || (!closing && random_() % 2)))
+                cancel->click();
+            else if (ok)
+                ok->click();
+            else
+                box->close();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+                   dialog && !qobject_cast<STRmain*>(modal)) {
             dialog->reject();
         }
     }
@@ -83,7 +89,8 @@ void CheckConsistency(GaugeWindow& w, int event) {
                   g.Depth(k) == 0 ? QString() : FormatNumber(g.Depth(k), u"0.0"));
         const float a = g.Reading(cur, k, 2 * d), b = g.Reading(cur, k, 2 * d + 1);
         const bool shown = k <= g.DepthCount;
-        EXPECT_EQ(w.Text(QStringLiteral("R0[%1]").arg(r)), shown ? FormatNumber(a, u"0") : QString());
+        EXPECT_EQ(w.Text(QStringLiteral("R0[%1]").arg(r)),
+                  shown ? FormatNumber(a, u"0") : QString());
         EXPECT_EQ(w.Text(QStringLiteral("R0[%1]").arg(15 + r)),
                   shown ? FormatNumber(b, u"0") : QString());
         EXPECT_EQ(w.Text(QStringLiteral("R0[%1]").arg(30 + r)),
@@ -92,11 +99,12 @@ void CheckConsistency(GaugeWindow& w, int event) {
             const int j = first + c;
             if (j > s.MaxFiles) break;
             const bool dated = IsDateSet(g.Date(j));
-            EXPECT_EQ(w.Text(QStringLiteral("R1[%1]").arg(15 * c + r)),
-                      dated && shown ? FormatNumber((double(g.Reading(j, k, 2 * d)) -
-                                                     g.Reading(j, k, 2 * d + 1)) / 2,
-                                                    u"0")
-                                     : QString());
+            EXPECT_EQ(
+                w.Text(QStringLiteral("R1[%1]").arg(15 * c + r)),
+                dated && shown
+                    ? FormatNumber(
+                          (double(g.Reading(j, k, 2 * d)) - g.Reading(j, k, 2 * d + 1)) / 2, u"0")
+                    : QString());
         }
     }
     for (int c = 0; c < 6; ++c) {
@@ -117,16 +125,16 @@ TEST(GaugeWindowSoak, TenThousandRandomEvents) {
     ModalAnswerer answerer(answers);
 
     const QString typed = QStringLiteral("0123456789-.0123456789/:e x");
-    const Qt::Key navigation[] = {Qt::Key_Return, Qt::Key_Up,    Qt::Key_Down,      Qt::Key_Left,
-                                  Qt::Key_Right,  Qt::Key_Tab,   Qt::Key_Backspace, Qt::Key_Delete,
-                                  Qt::Key_Home,   Qt::Key_End,   Qt::Key_Escape};
+    const Qt::Key navigation[] = {Qt::Key_Return, Qt::Key_Up,  Qt::Key_Down,      Qt::Key_Left,
+                                  Qt::Key_Right,  Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Delete,
+                                  Qt::Key_Home,   Qt::Key_End, Qt::Key_Escape};
     const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                                Qt::ControlModifier, Qt::AltModifier};
     // Access keys of the window's own controls (not the menus).
     const Qt::Key accessKeys[] = {Qt::Key_T, Qt::Key_K, Qt::Key_B, Qt::Key_Z, Qt::Key_Y,
                                   Qt::Key_A, Qt::Key_Q, Qt::Key_I, Qt::Key_J, Qt::Key_U};
-    const char* buttons[] = {"CmdIns", "CmdDel", "CmdDIns[0]", "CmdDIns[1]", "CmdDDel",
-                             "CmdDrSW[0]", "CmdDrSW[1]"};
+    const char* buttons[] = {"CmdIns",  "CmdDel",     "CmdDIns[0]", "CmdDIns[1]",
+                             "CmdDDel", "CmdDrSW[0]", "CmdDrSW[1]"};
     auto pick = [&random](int n) { return int(random() % unsigned(n)); };
 
     for (int event = 1; event <= 10000; ++event) {
@@ -144,7 +152,6 @@ TEST(GaugeWindowSoak, TenThousandRandomEvents) {
             focus = GaugeWindow::Focus();
         }
         const int kind = pick(100);
-        if (qEnvironmentVariableIsSet("SOAK_TRACE")) fprintf(stderr, "%d kind %d focus %s\n", event, kind, qPrintable(focus->objectName()));
 
         if (kind < 45) {
             QTest::keyClick(focus, typed[pick(int(typed.size()))].toLatin1());
@@ -167,7 +174,8 @@ TEST(GaugeWindowSoak, TenThousandRandomEvents) {
                 ->click();
         } else if (kind < 97) {
             auto* bar = w.Find<QScrollBar>(QStringLiteral("VScroll1"));
-            if (bar->isEnabled()) bar->setValue(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
+            if (bar->isEnabled())
+                bar->setValue(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
         } else {
             auto* bar = w.Find<QScrollBar>(QStringLiteral("HScroll1"));
             bar->setValue(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
@@ -178,6 +186,14 @@ TEST(GaugeWindowSoak, TenThousandRandomEvents) {
             if (HasFatalFailure() || HasFailure()) return;
         }
     }
+    // Clicks of access keys still under way run while the answers go on;
+    // then the window is closed with them.
+    QTest::qWait(300);
+    answerer.allowClose = true;
+    w.window->close();
+    for (int i = 0; i < 100 && w.window->isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(w.window->isVisible());
 }
 
 } // namespace
