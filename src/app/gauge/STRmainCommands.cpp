@@ -4,13 +4,16 @@
 
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
+#include "common/StoredPath.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
+#include "gauge/FigureImagePreview.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/MergeGaugeFile.h"
 #include "gauge/NewGaugeData.h"
 #include "plotsettings/FrmSettei.h"
+#include "plotsettings/SeriesPlotFile.h"
 #include "reports/DataSheet.h"
 #include "series/WLdata.h"
 #include "shell/FrmHelp.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <vector>
 
 namespace {
 
@@ -263,9 +267,48 @@ void STRmain::NotAvailableYet() {
     box.exec();
 }
 
+namespace {
+
+// File names stored in the data set relative to it are found beside the gauge
+// file while a figure is drawn; the stored names stay as they are.
+class ResolvedNames {
+public:
+    explicit ResolvedNames(CommonState& s) : s_(s) {
+        if (s.CurrentGaugeFile.isEmpty()) return;
+        for (QString* name : Names())
+            if (!name->isEmpty() && *name != u"0") {
+                kept_.push_back({name, *name});
+                *name = ResolveStoredPath(s.CurrentGaugeFile, *name);
+            }
+    }
+    ~ResolvedNames() {
+        for (const auto& [name, text] : kept_)
+            *name = text;
+    }
+
+private:
+    std::vector<QString*> Names() {
+        return {&s_.WaterLevelFile, &s_.GaugePlot.RainFile, &s_.GaugePlot.StratumFile,
+                &s_.GaugePlot.SeriesSettingsFile};
+    }
+    CommonState& s_;
+    std::vector<std::pair<QString*, QString>> kept_;
+};
+
+} // namespace
+
 void STRmain::Figure() {
     if (!MeasurementsChosen()) return;
-    NotAvailableYet();
+    state_.WaterLevelFile = TxtWLdata_->text();
+    const ResolvedNames resolved(state_);
+    GaugePlotSettings& plot = state_.GaugePlot;
+    if (!plot.SeriesSettingsFile.isEmpty() && state_.RowStyles[6].Draw != 0)
+        if (const MaybeFileError error = ReadSeriesPlotFile(state_, plot.SeriesSettingsFile))
+            ShowFileError(this, *error);
+    state_.DrawKind = std::clamp(state_.JobKind, 0, 1);
+    CalcGauge(state_);
+    FigureImagePreview preview(state_, this);
+    preview.exec();
 }
 
 void STRmain::CalculationTable() {
@@ -273,6 +316,7 @@ void STRmain::CalculationTable() {
     auto& plot = state_.GaugePlot;
     const int daysDiagram = plot.DaysDiagramOn;
     plot.DaysDiagramOn = 0;
+    state_.DrawKind = std::clamp(state_.JobKind, 0, 1);
     CalcGauge(state_);
     state_.Reports.DataSheetMode = QStringLiteral("計算表");
     DataSheet sheet(state_, this);

@@ -303,3 +303,40 @@ TEST(GaugeWindowLauncher, InclinometerIsModelessAndASecondGaugeJobRaisesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GaugeWindowFigure, SettingsFirstThenThePictureOfTheFigure) {
+    QTemporaryDir dir;
+    GaugeWindow w;
+    w.Open(WriteBook(dir, 4, 3)); // no measurements chosen yet
+    bool settings = false;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        settings = dialog->objectName() == QStringLiteral("FrmSettei");
+        dialog->reject();
+    });
+    w.Run("mnuGraph");
+    EXPECT_TRUE(settings);
+
+    // The sample names its reference and first measurement.
+    for (const char* name : {"BV-1.STE", "BV-1.CLM", "BV-1.WLE", "BV-1.RDF"})
+        QFile::copy(QStringLiteral(PELVARO_SOURCE_DIR "/samples/") + QLatin1String(name),
+                    dir.filePath(QLatin1String(name)));
+    w.Open(dir.filePath(QStringLiteral("BV-1.STE")));
+    int inked = 0;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("FigureImagePreview"));
+        if (auto* picture = dialog->findChild<QLabel*>(QStringLiteral("Picture"))) {
+            const QImage image = picture->pixmap().toImage();
+            for (int y = 0; y < image.height(); y += 4)
+                for (int x = 0; x < image.width(); x += 4)
+                    inked += qGray(image.pixel(x, y)) < 128;
+        }
+        dialog->accept();
+    });
+    w.Run("mnuGraph");
+    EXPECT_GT(inked, 500); // frames, curves and texts of the figure
+    EXPECT_EQ(w.state->GaugePlot.StratumFile, QStringLiteral("BV-1.CLM")); // stored name kept
+}
+
+} // namespace
