@@ -29,7 +29,7 @@ template <typename T = QWidget> void WhenModal(std::function<void(T*)> check) {
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, check] {
         T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if ((!modal || !modal->isVisible()) && ++*ticks < 500) return;
+        if ((!modal || !modal->isVisible()) && ++*ticks < 6000) return; // a busy machine is slow
         timer->stop();
         timer->deleteLater();
         ASSERT_NE(modal, nullptr) << "no " << T::staticMetaObject.className();
