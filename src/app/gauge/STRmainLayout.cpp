@@ -292,9 +292,10 @@ QWidget* STRmain::BuildGrid() {
     entry->addWidget(depthCaption, 0, 1);
     readingHeader_ = new QLabel(area);
     readingHeader_->setObjectName(QStringLiteral("LblReading"));
-    QFont fixed(QStringLiteral("ＭＳ ゴシック"));
-    fixed.setPointSizeF(font().pointSizeF());
-    readingHeader_->setFont(fixed);
+    // The caption's blanks place its words over the three columns; it never
+    // widens a column.
+    readingHeader_->setFixedWidth(3 * CellWidth + 2);
+    readingHeader_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     entry->addWidget(readingHeader_, 0, 2, 1, 3);
     for (int r = 0; r < Rows; ++r) {
         Dno_[r] = new QLabel(area);

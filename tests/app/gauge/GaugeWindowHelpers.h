@@ -38,10 +38,19 @@ template <typename T = QWidget> void WhenModal(std::function<void(T*)> check) {
     timer->start(10);
 }
 
+// The same for any modal window.
+inline void WhenModal(std::function<void(QWidget*)> check) {
+    WhenModal<QWidget>(std::move(check));
+}
+
 // Answers the next file dialog with a path.
 inline void AnswerFileDialog(const QString& path) {
     WhenModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->selectFile(path);
+        // The whole path typed into the name field, as a user may do
+        // (selectFile leaves the field alone while it has the focus).
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }
