@@ -1,17 +1,36 @@
 // The jobs of pelvaro-cli. Each takes the arguments after its name and returns
-// the exit status; faults go to stderr as one line naming the file.
+// the exit status; main() answers JOB --help from the job's entry in its table
+// (see CliSupport.h for the conventions every job follows).
 #pragma once
+
+#include "CliLimits.h"
+#include "CliSupport.h"
 
 #include <QStringList>
 
-int RunCalc(const QStringList& args);   // calc FILE [--ref N] [--first N] [--last N]
-int RunSeries(const QStringList& args); // series FILE [--kind water|rain|other]
-int RunRender(const QStringList& args); // render FILE -o OUT [page options]
+int RunCalc(const QStringList& args);    // calc FILE [--ref N] [--first N] [--last N]
+int RunSeries(const QStringList& args);  // series FILE [--kind water|rain|other]
+int RunConvert(const QStringList& args); // convert IN OUT [--truncate]
+int RunRender(const QStringList& args);  // render FILE -o OUT [page options]
+int RunMerge(const QStringList& args);   // merge BASE OTHER -o OUT [--truncate]
 // table, records, annual, datalist: reports as PDF pages or CSV.
-bool IsReportJob(const QString& command);
 int RunReport(const QString& job, const QStringList& args);
 
-// convert IN OUT: the series job takes the files it recognises, the gauge job the rest.
+// The table entry of a job, for its usage messages.
+const cli::Job& JobNamed(const char* name);
+
+// What convert and merge share: the limits, and whether a data set cut at a
+// limit may be written.
+struct DataJobOptions {
+    cli::Limits Limits;
+    bool Truncate = false;
+};
+
+// The halves of convert and merge, chosen by the input's family.
 bool IsSeriesFile(const QString& path);
-int ConvertSeries(const QString& in, const QString& out);
-int ConvertGauge(const QString& in, const QString& out);
+int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& options);
+int ConvertGauge(const QString& in, const QString& out, const DataJobOptions& options);
+int MergeSeries(const QString& base, const QString& other, const QString& out,
+                const DataJobOptions& options);
+int MergeGauge(const QString& base, const QString& other, const QString& out,
+               const DataJobOptions& options);

@@ -1,5 +1,7 @@
-// calc and the gauge half of convert.
+// calc, and the gauge halves of convert and merge.
 #include "Commands.h"
+#include "CsvNumber.h"
+#include "FileKinds.h"
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
@@ -8,24 +10,23 @@
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"
+#include "gauge/MergeGaugeFile.h"
 #include "gauge/NewGaugeData.h"
 
 #include <QFileInfo>
-#include <charconv>
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
-void Fault(const QString& file, const QString& fault) {
-    std::fprintf(stderr, "pelvaro-cli: %s: %s\n", qUtf8Printable(file), qUtf8Printable(fault));
-}
-
 // A fresh state set up for the instrument the file holds, as the launcher
 // sets it up for a gauge job.
-std::unique_ptr<CommonState> StateFor(const QString& path) {
+std::unique_ptr<CommonState> StateFor(const QString& path, const cli::Limits& limits) {
     auto state = std::make_unique<CommonState>();
+    cli::ApplyLimits(*state, limits);
     const int instrument = GaugeInstrumentOfFile(path);
     state->JobKind = instrument;
     state->DrawKind = instrument;
@@ -36,24 +37,54 @@ std::unique_ptr<CommonState> StateFor(const QString& path) {
     return state;
 }
 
-// Shortest text that reads back to the same float, with a leading zero.
-QString Num(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, int(r.ptr - buf));
+const QString GaugeFiles = QStringLiteral("パイプ歪計・孔内傾斜計のデータファイル (.STE/.TLE、"
+                                          "テキスト形式、旧形式) です");
+
+// A file that tells by its tag that it holds no gauge data gets a message
+// naming what it is; false then.
+bool IsGaugeInput(const QString& path, const char* job) {
+    if (!QFileInfo(path).isFile()) return true; // the reader tells it is missing
+    cli::FileFamily family = cli::FamilyByContent(path);
+    if (family == cli::FileFamily::Unknown) family = cli::FamilyByExtension(path);
+    if (family == cli::FileFamily::Unknown || family == cli::FileFamily::Gauge) return true;
+    cli::FileMessage(path, cli::WrongKindMessage(family, job, GaugeFiles.chopped(2)));
+    return false;
 }
 
-std::optional<int> IndexArgument(const QString& text) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
+// Reads a gauge file; faults and a cut read are told. False on a fault.
+bool ReadGauge(CommonState& state, const QString& path, ReadCut& cut) {
+    if (MaybeFileError error = ReadGaugeFile(state, path, &cut)) {
+        cli::ReportFileError(*error);
+        return false;
+    }
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+    return true;
+}
+
+// The output of a gauge job must be of the gauge family.
+bool IsGaugeOutput(const QString& path) {
+    const QString ext = UpperExtension(path);
+    if (ext == u"STE" || ext == u"TLE" || ext == u"TXT") return true;
+    cli::FileMessage(path, QStringLiteral("歪計・傾斜計のデータは .STE、.TLE、.txt "
+                                          "のいずれかにしか書き出せません"));
+    return false;
+}
+
+bool RefusedAsCut(const ReadCut& cut, const DataJobOptions& options, const QString& out) {
+    if (!cut.Any() || options.Truncate) return false;
+    cli::FileMessage(
+        out, QStringLiteral("上限で切れたデータは書き出しません (--truncate で書き出せます。"
+                            "上限は --max-dates、--max-depths で変えられます)"));
+    return true;
 }
 
 } // namespace
 
 int RunCalc(const QStringList& args) {
+    const cli::Job& job = JobNamed("calc");
     QString file;
     std::optional<int> ref, first, last;
+    cli::Limits limits = cli::SettingsLimits();
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
         std::optional<int>* target = a == u"--ref"     ? &ref
@@ -61,37 +92,35 @@ int RunCalc(const QStringList& args) {
                                      : a == u"--last"  ? &last
                                                        : nullptr;
         if (target) {
-            if (k + 1 >= args.size() || !(*target = IndexArgument(args[k + 1]))) {
-                std::fprintf(stderr, "pelvaro-cli: calc: %s needs a date index\n",
-                             qUtf8Printable(a));
-                return 2;
-            }
-            ++k;
-        } else if (file.isEmpty() && !a.startsWith(u"--")) {
-            file = a;
-        } else {
-            std::fprintf(stderr, "pelvaro-cli: calc: unexpected argument '%s'\n",
-                         qUtf8Printable(a));
-            return 2;
+            QString value;
+            int number = 0;
+            if (!cli::TakeValue(args, k, value) || !cli::ParseInt(value, number))
+                return cli::UsageError(job,
+                                       a + QStringLiteral(" には日付の番号を指定してください"));
+            *target = number;
+            continue;
         }
+        const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, limits);
+        if (taken == cli::OptionTaken::Bad) return cli::ExitUsage;
+        if (taken == cli::OptionTaken::Taken) continue;
+        if (file.isEmpty() && !a.startsWith(u'-'))
+            file = a;
+        else
+            return cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
     }
-    if (file.isEmpty()) {
-        std::fputs("pelvaro-cli: calc: expected FILE [--ref N] [--first N] [--last N]\n", stderr);
-        return 2;
-    }
+    if (file.isEmpty()) return cli::UsageError(job, QStringLiteral("FILE がありません"));
+    if (!cli::LimitsFitMemory(job, limits)) return cli::ExitUsage;
+    if (!IsGaugeInput(file, "calc")) return cli::ExitFailure;
 
-    std::unique_ptr<CommonState> state = StateFor(file);
-    if (MaybeFileError error = ReadGaugeFile(*state, file)) {
-        Fault(file,
-              error->path == file ? error->text : error->path + QStringLiteral(": ") + error->text);
-        return 1;
-    }
+    std::unique_ptr<CommonState> state = StateFor(file, limits);
     CommonState& s = *state;
+    ReadCut cut;
+    if (!ReadGauge(s, file, cut)) return cli::ExitFailure;
     CountDates(s);
     const int m = s.GaugeData.DateCount;
     if (m < 1 || s.GaugeData.DepthCount < 1) {
-        Fault(file, QStringLiteral("no measurements"));
-        return 1;
+        cli::FileMessage(file, QStringLiteral("計算できる測定がありません"));
+        return cli::ExitFailure;
     }
     // As the plot settings window does: unset reference and first become 1, an unset last the
     // latest.
@@ -107,56 +136,104 @@ int RunCalc(const QStringList& args) {
         {"--ref", p.DateNo[0]}, {"--first", p.DateNo[1]}, {"--last", lastIndex}};
     for (const auto& [name, v] : checks)
         if (v < 1 || v > m) {
-            Fault(file, QStringLiteral("%1 %2 is outside the dates 1..%3")
-                            .arg(QLatin1String(name))
-                            .arg(v)
-                            .arg(m));
-            return 1;
+            cli::FileMessage(file, QStringLiteral("%1 %2 は日付の番号 1～%3 の外です")
+                                       .arg(QLatin1String(name))
+                                       .arg(v)
+                                       .arg(m));
+            return cli::ExitFailure;
         }
     if (p.DateNo[1] > lastIndex) {
-        Fault(
-            file,
-            QStringLiteral("first date %1 is after last date %2").arg(p.DateNo[1]).arg(lastIndex));
-        return 1;
+        cli::FileMessage(file, QStringLiteral("最初の日付 %1 が最後の日付 %2 より後です")
+                                   .arg(p.DateNo[1])
+                                   .arg(lastIndex));
+        return cli::ExitFailure;
     }
 
     CalcGauge(s);
     const GaugeSet& g = s.GaugeData;
     const bool inclinometer = s.DrawKind == 1;
+
+    // The numbers of every row first: each column is shown with the digits of its largest value.
+    constexpr int Columns = 7; // depth, first, second, correction, corrected, change, cumulative
+    struct Row {
+        int date, depth, direction;
+        std::array<float, Columns> values;
+    };
+    std::vector<Row> rows;
+    for (int j = p.DateNo[1]; j <= lastIndex; ++j)
+        for (int i = 1; i <= g.DepthCount; ++i)
+            for (int d = 0; d < 2; ++d)
+                rows.push_back({j,
+                                i,
+                                d,
+                                {g.Depth(i), g.Reading(j, i, 2 * d), g.Reading(j, i, 2 * d + 1),
+                                 g.Correction(j, d), g.Result(j, i, d), g.Result(j, i, 2 + d),
+                                 g.Result(j, i, 4 + d)}});
+    std::array<float, Columns> scale{};
+    for (const Row& row : rows)
+        for (int c = 0; c < Columns; ++c)
+            scale[c] = std::max(scale[c], ColumnScale(std::span<const float>(&row.values[c], 1)));
+
     QString out = inclinometer
                       ? QStringLiteral("date_index,date,depth_index,depth,direction,first,second,"
                                        "correction,corrected,shape,displacement\n")
                       : QStringLiteral("date_index,date,depth_index,depth,direction,first,second,"
                                        "correction,corrected,change,cumulative\n");
-    for (int j = p.DateNo[1]; j <= lastIndex; ++j) {
-        const QString date =
-            DateTimeFromSerial(g.Date(j)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-        for (int i = 1; i <= g.DepthCount; ++i)
-            for (int d = 0; d < 2; ++d) {
-                out += QString::number(j) + u',' + date + u',' + QString::number(i) + u',' +
-                       Num(g.Depth(i)) + (d == 0 ? QStringLiteral(",A,") : QStringLiteral(",B,"));
-                out += Num(g.Reading(j, i, 2 * d)) + u',' + Num(g.Reading(j, i, 2 * d + 1)) + u',' +
-                       Num(g.Correction(j, d)) + u',' + Num(g.Result(j, i, d)) + u',' +
-                       Num(g.Result(j, i, 2 + d)) + u',' + Num(g.Result(j, i, 4 + d)) + u'\n';
-            }
+    for (const Row& row : rows) {
+        out += QString::number(row.date) + u',' +
+               DateTimeFromSerial(g.Date(row.date)).toString(u"yyyy-MM-ddTHH:mm:ss") + u',' +
+               QString::number(row.depth);
+        for (int c = 0; c < Columns; ++c) {
+            out += u',' + CsvNumber(row.values[c], scale[c]);
+            if (c == 0) out += row.direction == 0 ? QStringLiteral(",A") : QStringLiteral(",B");
+        }
+        out += u'\n';
     }
-    out += QStringLiteral("max,%1,min,%2\n").arg(Num(g.Largest), Num(g.Smallest));
-    const QByteArray bytes = out.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    return 0;
+    // The extremes are sums like the last columns and share their digits.
+    const float sums = std::max(scale[5], scale[6]);
+    out += QStringLiteral("max,%1,min,%2\n")
+               .arg(CsvNumber(g.Largest, sums), CsvNumber(g.Smallest, sums));
+    return cli::WriteStdout(out.toUtf8()) ? cli::ExitOk : cli::ExitFailure;
 }
 
-int ConvertGauge(const QString& in, const QString& out) {
-    std::unique_ptr<CommonState> state = StateFor(in);
-    if (MaybeFileError error = ReadGaugeFile(*state, in)) {
-        Fault(in,
-              error->path == in ? error->text : error->path + QStringLiteral(": ") + error->text);
-        return 1;
+int ConvertGauge(const QString& in, const QString& out, const DataJobOptions& options) {
+    if (!IsGaugeInput(in, "convert") || !IsGaugeOutput(out)) return cli::ExitFailure;
+    std::unique_ptr<CommonState> state = StateFor(in, options.Limits);
+    ReadCut cut;
+    if (!ReadGauge(*state, in, cut)) return cli::ExitFailure;
+    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    CountDates(*state);
+    // The state was never edited, so no stratum file is written.
+    if (MaybeFileError error = WriteGaugeFile(*state, out)) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
+    return cli::ExitOk;
+}
+
+int MergeGauge(const QString& base, const QString& other, const QString& out,
+               const DataJobOptions& options) {
+    if (!IsGaugeInput(base, "merge") || !IsGaugeInput(other, "merge") || !IsGaugeOutput(out))
+        return cli::ExitFailure;
+    std::unique_ptr<CommonState> state = StateFor(base, options.Limits);
+    ReadCut cut;
+    if (!ReadGauge(*state, base, cut)) return cli::ExitFailure;
+    CountDates(*state);
+    const MergeResult merged = MergeGaugeFile(*state, other);
+    if (merged.error) {
+        cli::ReportFileError(*merged.error);
+        return cli::ExitFailure;
+    }
+    if (merged.message) {
+        cli::Warning(other + QStringLiteral(": ") + merged.message->title + QStringLiteral(": ") +
+                     merged.message->text);
+        cut.Dates = true;
+    }
+    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
     CountDates(*state);
     if (MaybeFileError error = WriteGaugeFile(*state, out)) {
-        Fault(error->path, error->text);
-        return 1;
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
-    return 0;
+    return cli::ExitOk;
 }

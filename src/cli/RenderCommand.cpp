@@ -2,10 +2,12 @@
 // as PDF, SVG, PNG or BMP. Each kind of figure file has its loader in the
 // table below; a loader fills the state and says how the page is drawn.
 #include "Commands.h"
+#include "FileKinds.h"
 #include "RenderSeriesAndSheet.h"
 #include "common/StoredPath.h"
 
 #include "common/CommonState.h"
+#include "drawing/BoundsCanvas.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/FigureDefaults.h"
 #include "drawing/PagePlacement.h"
@@ -19,6 +21,8 @@
 #include "render/RenderTargets.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -33,7 +37,9 @@ struct RenderOptions {
     std::optional<int> PaperCode;
     bool Landscape = false;
     double ZoomPercent = 100;
+    bool Fit = false;
     double Dpi = 300;
+    cli::Limits Limits;
 };
 
 // Draws the loaded figure on a page pageHeightMm high at the zoom; returns the
@@ -45,14 +51,9 @@ using FigureDrawer =
 using FigureLoader = MaybeFileError (*)(CommonState& state, const QString& path,
                                         FigureDrawer& draw);
 
-void Fault(const QString& fault) {
-    std::fprintf(stderr, "pelvaro-cli: render: %s\n", qUtf8Printable(fault));
-}
-
-QString FaultText(const FileError& error, const QString& file) {
-    return error.path.isEmpty() || error.path == file
-               ? file + QStringLiteral(": ") + error.text
-               : error.path + QStringLiteral(": ") + error.text;
+void Warn(const FileError& error) {
+    cli::Warning(error.path.isEmpty() ? error.text
+                                      : error.path + QStringLiteral(": ") + error.text);
 }
 
 // One figure with the state's own plot settings, placed by its margins.
@@ -76,11 +77,13 @@ MaybeFileError LoadGaugeFigure(CommonState& state, const QString& path, FigureDr
     state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
     state.Styles.DirectionTexts[1] = state.Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
     StartGaugeJob(state);
-    if (MaybeFileError error = ReadGaugeFile(state, path)) return error;
+    ReadCut cut;
+    if (MaybeFileError error = ReadGaugeFile(state, path, &cut)) return error;
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
     state.CurrentGaugeFile = path;
     CountDates(state);
     if (state.GaugeData.DateCount < 1 || state.GaugeData.DepthCount < 1)
-        return FileError{path, QStringLiteral("no measurements to draw")};
+        return FileError{path, QStringLiteral("描く測定がありません")};
 
     // Files named inside the gauge file are found beside it.
     auto& plot = state.GaugePlot;
@@ -90,11 +93,10 @@ MaybeFileError LoadGaugeFigure(CommonState& state, const QString& path, FigureDr
             *named = ResolveStoredPath(path, *named);
     ApplyPlotWindowDefaults(state);
     if (!(plot.FrameEnd > plot.FrameStart))
-        return FileError{path, QStringLiteral("the time frame of the figure is empty")};
+        return FileError{path, QStringLiteral("図の期間が空です")};
 
     if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0)
-        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))
-            Fault(QStringLiteral("warning: ") + FaultText(*error, plot.SeriesSettingsFile));
+        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile)) Warn(*error);
     draw = SingleFigure(state);
     return std::nullopt;
 }
@@ -134,88 +136,147 @@ FigureLoader LoaderFor(const QString& path) {
     return nullptr;
 }
 
-// Parses the arguments; a message and nullopt when they do not make sense.
-std::optional<RenderOptions> ParseOptions(const QStringList& args) {
+// Parses the arguments; a usage message and nullopt when they do not make sense.
+std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList& args) {
     RenderOptions options;
+    options.Limits = cli::SettingsLimits();
+    bool zoomGiven = false;
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
-        auto value = [&]() -> std::optional<QString> {
-            if (k + 1 >= args.size()) {
-                Fault(a + QStringLiteral(" needs a value"));
-                return std::nullopt;
-            }
-            return args[++k];
+        QString value;
+        auto needValue = [&] {
+            if (cli::TakeValue(args, k, value)) return true;
+            cli::UsageError(job, a + QStringLiteral(" には値が要ります"));
+            return false;
         };
         if (a == u"-o" || a == u"--output") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            options.Output = *v;
+            if (!needValue()) return std::nullopt;
+            options.Output = value;
         } else if (a == u"--paper") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            options.PaperCode = PaperCodeOfName(*v);
+            if (!needValue()) return std::nullopt;
+            options.PaperCode = PaperCodeOfName(value);
             if (!options.PaperCode) {
-                Fault(QStringLiteral(
-                          "unknown paper '%1' (A3, A4, A5, B4, B5, Letter, Legal, Folio, ...)")
-                          .arg(*v));
+                cli::UsageError(job, QStringLiteral("用紙 '%1' はありません (A3、A4、A5、B4、B5、"
+                                                    "Letter、Legal、Folio など)")
+                                         .arg(value));
                 return std::nullopt;
             }
         } else if (a == u"--landscape") {
             options.Landscape = true;
+        } else if (a == u"--fit") {
+            options.Fit = true;
         } else if (a == u"--zoom" || a == u"--dpi") {
-            auto v = value();
-            if (!v) return std::nullopt;
+            if (!needValue()) return std::nullopt;
             bool ok = false;
-            const double number = v->toDouble(&ok);
+            const double number = value.toDouble(&ok);
             const bool zoom = a == u"--zoom";
             if (!ok ||
                 (zoom ? !(number >= 1 && number <= 1000) : !(number >= 30 && number <= 2400))) {
-                Fault(zoom ? QStringLiteral("--zoom takes a percentage from 1 to 1000")
-                           : QStringLiteral("--dpi takes a resolution from 30 to 2400"));
+                cli::UsageError(job,
+                                zoom ? QStringLiteral("--zoom には 1 から 1000 までの倍率 (%) を"
+                                                      "指定してください")
+                                     : QStringLiteral("--dpi には 30 から 2400 までの解像度を"
+                                                      "指定してください"));
                 return std::nullopt;
             }
             (zoom ? options.ZoomPercent : options.Dpi) = number;
-        } else if (options.Input.isEmpty() && !a.startsWith(u'-')) {
-            options.Input = a;
+            zoomGiven = zoomGiven || zoom;
         } else {
-            Fault(QStringLiteral("unexpected argument '%1'").arg(a));
-            return std::nullopt;
+            const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, options.Limits);
+            if (taken == cli::OptionTaken::Bad) return std::nullopt;
+            if (taken == cli::OptionTaken::Taken) continue;
+            if (options.Input.isEmpty() && !a.startsWith(u'-')) {
+                options.Input = a;
+            } else {
+                cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
+                return std::nullopt;
+            }
         }
     }
     if (options.Input.isEmpty() || options.Output.isEmpty()) {
-        Fault(QStringLiteral("expected FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom "
-                             "PERCENT] [--dpi N]"));
+        cli::UsageError(job, QStringLiteral("FILE と -o OUT を指定してください"));
+        return std::nullopt;
+    }
+    if (options.Fit && zoomGiven) {
+        cli::UsageError(job, QStringLiteral("--zoom と --fit は一緒に使えません"));
         return std::nullopt;
     }
     if (!IsPageFileExtension(options.Output)) {
-        Fault(options.Output + QStringLiteral(": the output must end in .pdf, .svg, .png or .bmp"));
+        cli::UsageError(job, options.Output +
+                                 QStringLiteral(": 出力は .pdf、.svg、.png、.bmp のいずれかです"));
         return std::nullopt;
     }
+    if (!cli::LimitsFitMemory(job, options.Limits)) return std::nullopt;
     return options;
+}
+
+// An image whose pixels alone would take more than this is refused.
+constexpr double MaxImageBytes = 1024.0 * 1024.0 * 1024.0;
+
+// The figure name as a document title: one line.
+QString TitleOf(const CommonState& state, const QString& input) {
+    QString title = state.JobKind == 6   ? QFileInfo(input).completeBaseName()
+                    : state.JobKind == 4 ? state.SeriesPlot.FigureName
+                                         : state.GaugePlot.FigureName;
+    title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    title.replace(u'\n', u' ');
+    title.replace(u'\r', u' ');
+    return title.trimmed();
+}
+
+// The largest zoom up to 100 % at which the drawing fits the page: figures
+// scale about the base line 5 mm above the bottom edge at the left edge.
+double FitZoom(const QRectF& at100, const QSizeF& page) {
+    const double baseY = page.height() - 5;
+    double zoom = 100;
+    auto limit = [&zoom](double reach, double room) {
+        if (reach > room && reach > 0) zoom = std::min(zoom, 100 * room / reach);
+    };
+    limit(at100.right(), page.width());
+    limit(-at100.left(), 0.0);
+    limit(baseY - at100.top(), baseY);
+    limit(at100.bottom() - baseY, page.height() - baseY);
+    return std::max(zoom, 1.0);
+}
+
+QString OverflowText(const PageOverflow& o) {
+    QStringList sides;
+    const std::pair<double, const char*> parts[] = {
+        {o.Left, "左"}, {o.Top, "上"}, {o.Right, "右"}, {o.Bottom, "下"}};
+    for (const auto& [mm, side] : parts)
+        if (mm > 0) sides << QString::fromUtf8(side) + QStringLiteral(" %1 mm").arg(mm, 0, 'f', 1);
+    return sides.join(QStringLiteral("、"));
 }
 
 } // namespace
 
 int RunRender(const QStringList& args) {
-    const std::optional<RenderOptions> options = ParseOptions(args);
-    if (!options) return 1;
+    const cli::Job& job = JobNamed("render");
+    const std::optional<RenderOptions> options = ParseOptions(job, args);
+    if (!options) return cli::ExitUsage;
     const QString& input = options->Input;
     if (!QFileInfo(input).isFile()) {
-        Fault(input + QStringLiteral(": no such file"));
-        return 1;
+        cli::FileMessage(input, QStringLiteral("ファイルが見つかりません"));
+        return cli::ExitFailure;
     }
     const FigureLoader load = LoaderFor(input);
     if (!load) {
-        Fault(input + QStringLiteral(": not a figure file (.STE, .TLE, .OGF, .ITG)"));
-        return 1;
+        const cli::FileFamily family = cli::FamilyByContent(input) != cli::FileFamily::Unknown
+                                           ? cli::FamilyByContent(input)
+                                           : cli::FamilyByExtension(input);
+        cli::FileMessage(input, cli::WrongKindMessage(family, "render",
+                                                      QStringLiteral("図のファイル (.STE/.TLE/"
+                                                                     ".OGF/.ITG)")));
+        return cli::ExitFailure;
     }
 
     InstallJapaneseFontSubstitutes();
     auto state = std::make_unique<CommonState>();
+    cli::ApplyLimits(*state, options->Limits);
     FigureDrawer draw;
     if (MaybeFileError error = load(*state, input, draw)) {
-        Fault(FaultText(*error, input));
-        return 1;
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
 
     PageTarget page;
@@ -225,18 +286,52 @@ int RunRender(const QStringList& args) {
             ? QPageLayout::Landscape
             : QPageLayout::Portrait;
     page.Dpi = options->Dpi;
-    const double pageHeightMm = page.SizeMm().height();
+    page.Title = TitleOf(*state, input);
+    const QSizeF pageMm = page.SizeMm();
+
+    if (IsImageFileExtension(options->Output) && PageImageBytes(page) > MaxImageBytes) {
+        const double largest =
+            std::floor(page.Dpi * std::sqrt(MaxImageBytes / PageImageBytes(page)));
+        return cli::UsageError(
+            job, QStringLiteral("--dpi %1 ではこの用紙の画像が %2 GB になり大きすぎます。"
+                                "この用紙では --dpi %3 までです")
+                     .arg(page.Dpi)
+                     .arg(PageImageBytes(page) / MaxImageBytes, 0, 'f', 1)
+                     .arg(largest));
+    }
+
+    // Where the figure lands on the page, measured before it is drawn; --fit
+    // takes the largest zoom up to 100 % that keeps it on the page.
+    double zoom = options->ZoomPercent;
+    auto measure = [&](double z) {
+        return MeasurePageBounds(page, state->Styles,
+                                 [&](Canvas& canvas) { draw(canvas, pageMm.height(), z); });
+    };
+    QRectF drawn = measure(zoom);
+    if (options->Fit && OverflowOf(drawn, pageMm).Any()) {
+        zoom = FitZoom(drawn, pageMm);
+        // Text sizes and line ends do not scale exactly: step down until it fits.
+        for (drawn = measure(zoom); OverflowOf(drawn, pageMm).Any() && zoom > 1;
+             drawn = measure(zoom))
+            zoom = std::max(1.0, std::floor(zoom * 0.98));
+    }
+    if (const PageOverflow overflow = OverflowOf(drawn, pageMm); overflow.Any())
+        cli::Warning(input + QStringLiteral(": 図が用紙からはみ出しています (%1)。はみ出した部分は"
+                                            "切れます。--paper、--landscape、--zoom か --fit を"
+                                            "使ってください")
+                                 .arg(OverflowText(overflow)));
+    else if (options->Fit && zoom < 100)
+        cli::Message(QStringLiteral("倍率 %1 % で描きました").arg(zoom, 0, 'f', 1));
 
     std::vector<FileError> drawingFaults;
     const MaybeFileError saved =
-        SavePage(options->Output, page, state->Styles, [&](Canvas& canvas) {
-            drawingFaults = draw(canvas, pageHeightMm, options->ZoomPercent);
-        });
+        SavePage(options->Output, page, state->Styles,
+                 [&](Canvas& canvas) { drawingFaults = draw(canvas, pageMm.height(), zoom); });
     for (const FileError& fault : drawingFaults)
-        Fault(QStringLiteral("warning: ") + FaultText(fault, fault.path));
+        Warn(fault);
     if (saved) {
-        Fault(FaultText(*saved, options->Output));
-        return 1;
+        cli::ReportFileError(*saved);
+        return cli::ExitFailure;
     }
-    return 0;
+    return cli::ExitOk;
 }

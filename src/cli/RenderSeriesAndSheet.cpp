@@ -13,14 +13,14 @@ namespace {
 // What the settings window would refuse before drawing: the graph divides by
 // the scale and the tick steps and takes logarithms of the axis ends.
 QString AxisFault(const SeriesPlotSettings& plot) {
-    if (!(plot.YMmPerUnit > 0)) return QStringLiteral("the Y scale must be above 0 mm");
+    if (!(plot.YMmPerUnit > 0)) return QStringLiteral("Y 軸の縮尺は 0 mm より大きくしてください");
     for (float tick : plot.YTicks)
-        if (!(tick >= 1)) return QStringLiteral("the Y tick intervals must be at least 1");
+        if (!(tick >= 1)) return QStringLiteral("Y 軸の目盛り間隔は 1 以上にしてください");
     if (plot.LogAxis != 0 && !(plot.YTop > 0 && plot.YBottom > 0))
-        return QStringLiteral("a logarithmic axis needs top and bottom values above 0");
-    if (!(plot.MmPerDay > 0)) return QStringLiteral("the time scale must be above 0 mm per day");
-    if (!(plot.FrameEnd > plot.FrameStart))
-        return QStringLiteral("the time frame of the figure is empty");
+        return QStringLiteral("対数軸の上端と下端は 0 より大きくしてください");
+    if (!(plot.MmPerDay > 0))
+        return QStringLiteral("時間軸の縮尺は 1 日 0 mm より大きくしてください");
+    if (!(plot.FrameEnd > plot.FrameStart)) return QStringLiteral("図の期間が空です");
     return {};
 }
 
@@ -39,7 +39,7 @@ MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path) {
         std::any_of(plot.SeriesRow.begin(), plot.SeriesRow.end(), [](const auto& row) {
             return row.Draw == 1 && !row.DataFile.isEmpty() && QFileInfo(row.DataFile).isFile();
         });
-    if (!anyFile) return FileError{path, QStringLiteral("no series file to draw")};
+    if (!anyFile) return FileError{path, QStringLiteral("描く時系列データファイルがありません")};
     if (const QString fault = AxisFault(plot); !fault.isEmpty()) return FileError{path, fault};
     return std::nullopt;
 }
@@ -50,7 +50,7 @@ MaybeFileError LoadSheetFile(CommonState& state, const QString& path) {
     const auto& places = state.Sheet.Slots;
     if (std::none_of(places.begin(), places.end(),
                      [](const SheetSlot& s) { return !s.FigureFile.isEmpty(); }))
-        return FileError{path, QStringLiteral("no figure placed on the sheet")};
+        return FileError{path, QStringLiteral("用紙に図が置かれていません")};
     return std::nullopt;
 }
 

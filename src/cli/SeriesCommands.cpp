@@ -1,23 +1,20 @@
-// series and the time-series half of convert.
+// series, and the time-series halves of convert and merge.
 #include "Commands.h"
+#include "CsvNumber.h"
+#include "FileKinds.h"
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
 #include "common/RecordReader.h"
 #include "common/TextFile.h"
+#include "series/MergeSeriesFile.h"
 #include "series/SeriesFiles.h"
 
 #include <QFileInfo>
-#include <charconv>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 namespace {
-
-void Fault(const QString& file, const QString& fault) {
-    std::fprintf(stderr, "pelvaro-cli: %s: %s\n", qUtf8Printable(file), qUtf8Printable(fault));
-}
 
 // The tag of a text exchange file ("WAT", "RIN", "OTH"), else empty.
 QString TextFormTag(const QString& path) {
@@ -48,14 +45,41 @@ std::optional<int> KindOfFile(const QString& path) {
     return std::nullopt;
 }
 
-// Batch work takes longer series than the program's default limit; the
-// readers size the one set they fill.
-constexpr int CliMaxWLdata = 100000;
+cli::FileFamily FamilyOfKind(int kind) {
+    return kind == SeriesRain    ? cli::FileFamily::Rain
+           : kind == SeriesOther ? cli::FileFamily::OtherSeries
+                                 : cli::FileFamily::WaterLevel;
+}
 
-std::unique_ptr<CommonState> SeriesState(int kind) {
+const QString SeriesFiles =
+    QStringLiteral("時系列データファイル (.WLE/.RDF/.TDE、テキスト形式、旧形式) です");
+
+// A file whose tag says it holds no time series gets a message naming what it is.
+bool IsSeriesInput(const QString& path, const char* job) {
+    if (!QFileInfo(path).isFile()) return true; // the reader tells it is missing
+    const cli::FileFamily family = cli::FamilyByContent(path);
+    if (family != cli::FileFamily::Gauge && family != cli::FileFamily::SeriesPlot) return true;
+    cli::FileMessage(path, cli::WrongKindMessage(family, job, SeriesFiles.chopped(2)));
+    return false;
+}
+
+// The output of a series of `kind` must not have the extension of another
+// family (a water level written to .STE or .RDF would hold the wrong form).
+bool IsSeriesOutput(const QString& path, int kind) {
+    const cli::FileFamily family = cli::FamilyByExtension(path);
+    if (family == cli::FileFamily::Unknown || family == FamilyOfKind(kind)) return true;
+    cli::FileMessage(
+        path,
+        QStringLiteral("%1は %2 か .txt に書き出してください (%3 は%4の拡張子です)")
+            .arg(cli::FamilyName(FamilyOfKind(kind)), cli::FamilyExtensions(FamilyOfKind(kind)),
+                 QStringLiteral(".") + QFileInfo(path).suffix(), cli::FamilyName(family)));
+    return false;
+}
+
+std::unique_ptr<CommonState> SeriesState(int kind, const cli::Limits& limits) {
     auto state = std::make_unique<CommonState>();
     state->SeriesKind = kind;
-    state->MaxWLdata = CliMaxWLdata;
+    cli::ApplyLimits(*state, limits);
     // A new series as the entry window begins one, for the fields a text
     // exchange file does not carry: the kind's name, and for other series the
     // identity conversion (a = 1, b = 0).
@@ -66,24 +90,35 @@ std::unique_ptr<CommonState> SeriesState(int kind) {
     return state;
 }
 
-MaybeFileError ReadKind(CommonState& state, const QString& path, int kind) {
-    MaybeFileError error = kind == SeriesRain    ? ReadRainFile(state, path)
-                           : kind == SeriesOther ? ReadOtherSeriesFile(state, path)
-                                                 : ReadWaterLevelFile(state, path);
-    const SeriesSet& set = kind == SeriesRain ? state.Series.RainSet : state.Series.LevelSet;
-    if (!error && set.Count >= state.MaxWLdata)
-        Fault(path, QStringLiteral("only the first %1 records were read").arg(state.MaxWLdata));
-    return error;
+SeriesSet& SetOf(CommonState& state, int kind) {
+    return kind == SeriesRain ? state.Series.RainSet : state.Series.LevelSet;
 }
 
-QString Num(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, int(r.ptr - buf));
+// Reads a series; faults and a cut read are told. False on a fault.
+bool ReadKind(CommonState& state, const QString& path, int kind, ReadCut& cut) {
+    MaybeFileError error = kind == SeriesRain    ? ReadRainFile(state, path, &cut)
+                           : kind == SeriesOther ? ReadOtherSeriesFile(state, path, 0, &cut)
+                                                 : ReadWaterLevelFile(state, path, 0, &cut);
+    if (error) {
+        cli::ReportFileError(*error);
+        return false;
+    }
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+    return true;
 }
 
-void ReportReadError(const QString& file, const FileError& error) {
-    Fault(file, error.path == file ? error.text : error.path + QStringLiteral(": ") + error.text);
+MaybeFileError WriteKind(CommonState& state, const QString& path, int kind) {
+    return kind == SeriesRain    ? WriteRainFile(state, path)
+           : kind == SeriesOther ? WriteOtherSeriesFile(state, path)
+                                 : WriteWaterLevelFile(state, path);
+}
+
+bool RefusedAsCut(const ReadCut& cut, const DataJobOptions& options, const QString& out) {
+    if (!cut.Any() || options.Truncate) return false;
+    cli::FileMessage(
+        out, QStringLiteral("上限で切れたデータは書き出しません (--truncate で書き出せます。"
+                            "上限は --max-records で変えられます)"));
+    return true;
 }
 
 } // namespace
@@ -93,77 +128,124 @@ bool IsSeriesFile(const QString& path) {
 }
 
 int RunSeries(const QStringList& args) {
+    const cli::Job& job = JobNamed("series");
     QString file;
     std::optional<int> kind;
+    cli::Limits limits = cli::SettingsLimits();
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
         if (a == u"--kind") {
-            const QString value = k + 1 < args.size() ? args[k + 1] : QString();
+            QString value;
+            cli::TakeValue(args, k, value);
             if (value == u"water")
                 kind = SeriesWaterLevel;
             else if (value == u"rain")
                 kind = SeriesRain;
             else if (value == u"other")
                 kind = SeriesOther;
-            else {
-                std::fputs("pelvaro-cli: series: --kind needs water, rain or other\n", stderr);
-                return 2;
-            }
-            ++k;
-        } else if (file.isEmpty() && !a.startsWith(u"--")) {
-            file = a;
-        } else {
-            std::fprintf(stderr, "pelvaro-cli: series: unexpected argument '%s'\n",
-                         qUtf8Printable(a));
-            return 2;
+            else
+                return cli::UsageError(job, QStringLiteral("--kind には water、rain、other の"
+                                                           "いずれかを指定してください"));
+            continue;
         }
+        const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, limits);
+        if (taken == cli::OptionTaken::Bad) return cli::ExitUsage;
+        if (taken == cli::OptionTaken::Taken) continue;
+        if (file.isEmpty() && !a.startsWith(u'-'))
+            file = a;
+        else
+            return cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
     }
-    if (file.isEmpty()) {
-        std::fputs("pelvaro-cli: series: expected FILE [--kind water|rain|other]\n", stderr);
-        return 2;
-    }
+    if (file.isEmpty()) return cli::UsageError(job, QStringLiteral("FILE がありません"));
+    if (!IsSeriesInput(file, "series")) return cli::ExitFailure;
     if (!kind) kind = KindOfFile(file);
     if (!kind) {
-        Fault(file, QStringLiteral("series kind unknown; give --kind water|rain|other"));
-        return 1;
+        const cli::FileFamily family = cli::FamilyByContent(file);
+        if (family != cli::FileFamily::Unknown)
+            kind = family == cli::FileFamily::Rain          ? SeriesRain
+                   : family == cli::FileFamily::OtherSeries ? SeriesOther
+                                                            : SeriesWaterLevel;
     }
+    if (!kind)
+        return cli::UsageError(job,
+                               file + QStringLiteral(": 時系列の種類がわかりません。"
+                                                     "--kind water|rain|other で指定してください"));
 
-    std::unique_ptr<CommonState> state = SeriesState(*kind);
-    if (MaybeFileError error = ReadKind(*state, file, *kind)) {
-        ReportReadError(file, *error);
-        return 1;
-    }
-    SeriesSet& set = *kind == SeriesRain ? state->Series.RainSet : state->Series.LevelSet;
+    std::unique_ptr<CommonState> state = SeriesState(*kind, limits);
+    ReadCut cut;
+    if (!ReadKind(*state, file, *kind, cut)) return cli::ExitFailure;
+    SeriesSet& set = SetOf(*state, *kind);
     if (*kind == SeriesOther) ApplyConversion(set);
 
+    const float scale = ColumnScale(std::span(set.Value.data() + 1, std::size_t(set.Count)));
     QByteArray out = "date,value,line_flag\n";
     for (int i = 1; i <= set.Count; ++i) {
         if (IsDateSet(set.Date[i]))
             out += DateTimeFromSerial(set.Date[i]).toString(u"yyyy-MM-ddTHH:mm:ss").toUtf8();
-        out += ',' + Num(set.Value[i]).toUtf8() + ',' + QByteArray::number(set.LineFlag[i]) + '\n';
+        out += ',' + CsvNumber(set.Value[i], scale).toUtf8() + ',' +
+               QByteArray::number(set.LineFlag[i]) + '\n';
     }
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    return 0;
+    return cli::WriteStdout(out) ? cli::ExitOk : cli::ExitFailure;
 }
 
-int ConvertSeries(const QString& in, const QString& out) {
+int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& options) {
     const std::optional<int> kind = KindOfFile(in);
     if (!kind) {
-        Fault(in, QStringLiteral("not a time-series file"));
-        return 1;
+        cli::FileMessage(in, QStringLiteral("時系列データファイルではありません"));
+        return cli::ExitFailure;
     }
-    std::unique_ptr<CommonState> state = SeriesState(*kind);
+    if (!IsSeriesInput(in, "convert") || !IsSeriesOutput(out, *kind)) return cli::ExitFailure;
+    std::unique_ptr<CommonState> state = SeriesState(*kind, options.Limits);
     // Nothing is written unless the input was read whole.
-    if (MaybeFileError error = ReadKind(*state, in, *kind)) {
-        ReportReadError(in, *error);
-        return 1;
+    ReadCut cut;
+    if (!ReadKind(*state, in, *kind, cut)) return cli::ExitFailure;
+    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    if (MaybeFileError error = WriteKind(*state, out, *kind)) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
-    MaybeFileError error = *kind == SeriesRain    ? WriteRainFile(*state, out)
-                           : *kind == SeriesOther ? WriteOtherSeriesFile(*state, out)
-                                                  : WriteWaterLevelFile(*state, out);
-    if (error) {
-        Fault(error->path.isEmpty() ? out : error->path, error->text);
-        return 1;
+    return cli::ExitOk;
+}
+
+int MergeSeries(const QString& base, const QString& other, const QString& out,
+                const DataJobOptions& options) {
+    const std::optional<int> kind = KindOfFile(base);
+    if (!kind) {
+        cli::FileMessage(base, QStringLiteral("時系列データファイルではありません"));
+        return cli::ExitFailure;
     }
-    return 0;
+    if (!IsSeriesInput(base, "merge") || !IsSeriesInput(other, "merge") ||
+        !IsSeriesOutput(out, *kind))
+        return cli::ExitFailure;
+    std::unique_ptr<CommonState> state = SeriesState(*kind, options.Limits);
+    ReadCut cut;
+    if (!ReadKind(*state, base, *kind, cut)) return cli::ExitFailure;
+
+    // As the entry window merges: the rows of the file go behind the rows in use;
+    // a form without line flags leaves the flags of those rows as they were.
+    SeriesSet& set = SetOf(*state, *kind);
+    const MergeResult merged = MergeSeriesFile(*state, other, set.Count);
+    if (merged.Error) {
+        cli::ReportFileError(*merged.Error);
+        return cli::ExitFailure;
+    }
+    if (merged.Cut) {
+        cli::Warning(other + QStringLiteral(": ") +
+                     ReadCutMessage(ReadCut{false, false, true}, *state));
+        cut.Records = true;
+    }
+    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    int row = set.Count;
+    for (const MergedRow& r : merged.Rows) {
+        ++row;
+        set.Date[std::size_t(row)] = r.Date;
+        set.Value[std::size_t(row)] = r.Value;
+        if (r.LineFlag >= 0) set.LineFlag[std::size_t(row)] = r.LineFlag;
+    }
+    set.Count = merged.Total;
+    if (MaybeFileError error = WriteKind(*state, out, *kind)) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
+    }
+    return cli::ExitOk;
 }

@@ -1,58 +1,92 @@
 // pelvaro-cli: the program's jobs without windows, for batch work and checks.
 #include "Commands.h"
+#include "common/RuntimeFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <cerrno>
 #include <cstdio>
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <cstring>
 
 namespace {
 
-const char* const Usage =
-    "usage: pelvaro-cli COMMAND [ARGS]\n"
-    "  calc FILE [--ref N] [--first N] [--last N]   gauge calculation as CSV\n"
-    "  series FILE [--kind water|rain|other]        time-series records as CSV\n"
-    "  convert IN OUT                               convert a data file (form by OUT's extension)\n"
-    "  render FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom PERCENT] [--dpi N]\n"
-    "                                               draw a figure as PDF, SVG, PNG or BMP\n"
-    "  table FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv    gauge calculation table\n"
-    "  records FILE [--from DATE] [--to DATE] -o OUT.pdf|OUT.csv\n"
-    "                                               measurement record of a time series\n"
-    "  annual FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv\n"
-    "                                               annual tables of a time series\n"
-    "  datalist FILE.OGF -o OUT.pdf|OUT.csv          daily data list of a time-series figure\n"
-    "  --help, --version\n";
-
-// Batch runs often have no session runtime folder; Qt would then warn on
-// stderr for every run. Give it the private folder it would fall back to.
-void UsePrivateRuntimeFolder() {
-#ifdef Q_OS_UNIX
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/runtime-pelvaro-" +
-                              QByteArray::number(qulonglong(::getuid()));
-    if (::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) {
-        struct stat info {};
-        if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-            info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700)
-            qputenv("XDG_RUNTIME_DIR", folder);
-    }
-#endif
+int RunTableJob(const QStringList& args) {
+    return RunReport(QStringLiteral("table"), args);
+}
+int RunRecordsJob(const QStringList& args) {
+    return RunReport(QStringLiteral("records"), args);
+}
+int RunAnnualJob(const QStringList& args) {
+    return RunReport(QStringLiteral("annual"), args);
+}
+int RunDataListJob(const QStringList& args) {
+    return RunReport(QStringLiteral("datalist"), args);
 }
 
-int RunConvert(const QStringList& args) {
-    if (args.size() != 2) {
-        std::fputs("convert: expected IN OUT\n", stderr);
-        return 2;
-    }
-    return IsSeriesFile(args[0]) ? ConvertSeries(args[0], args[1]) : ConvertGauge(args[0], args[1]);
+// Every job, in the order --help lists them. A new job adds its line here.
+const cli::Job Jobs[] = {
+    {"calc", "FILE [--ref N] [--first N] [--last N] [--max-dates N] [--max-depths N]",
+     "パイプ歪計・孔内傾斜計のデータファイル (.STE/.TLE など) を計算し、CSV で標準出力に書きます",
+     "  --ref N       基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     "  --first N     最初に出す日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     "  --last N      最後に出す日付の番号 (既定: ファイルの設定、なければ最新)\n",
+     RunCalc},
+    {"series", "FILE [--kind water|rain|other] [--max-records N]",
+     "時系列データファイル (.WLE/.RDF/.TDE、テキスト形式) の記録を CSV で標準出力に書きます",
+     "  --kind K      water (水位)、rain (降水量)、other (その他時系列)\n"
+     "                (既定: 拡張子またはテキスト形式の見出しから)\n",
+     RunSeries},
+    {"convert", "IN OUT [--truncate] [--max-dates N] [--max-depths N] [--max-records N]",
+     "データファイルを OUT の拡張子の形式に変換します (同じ種類のデータの間だけ)",
+     "  --truncate    上限で切れたデータでも書き出します (既定: 切れたら書きません)\n", RunConvert},
+    {"merge", "BASE OTHER -o OUT [--truncate] [--max-dates N] [--max-depths N] [--max-records N]",
+     "BASE の後ろに OTHER の日付 (歪計・傾斜計) または記録 (時系列) を追加し、OUT に書きます",
+     "  -o, --output OUT  書き出すファイル\n"
+     "  --truncate        上限で切れたデータでも書き出します (既定: 切れたら書きません)\n",
+     RunMerge},
+    {"render",
+     "FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom PERCENT | --fit] [--dpi N]",
+     "図 (.STE/.TLE/.OGF/.ITG) を印刷と同じ 1 ページに描き、PDF、SVG、PNG、BMP で保存します",
+     "  -o, --output OUT  .pdf、.svg、.png、.bmp\n"
+     "  --paper P         用紙 (A3、A4、A5、B4、B5、Letter、Legal、Folio など; 既定: A4)\n"
+     "  --landscape       横向き (既定: 縦向き)\n"
+     "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n"
+     "  --fit             用紙に収まる最大の倍率 (100 以下) で描きます\n"
+     "  --dpi N           画像と線幅の解像度 30～2400 (既定: 300)\n",
+     RunRender},
+    {"table", "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "歪計・傾斜計の計算表を PDF または CSV に書き出します", "", RunTableJob},
+    {"records",
+     "FILE [--from DATE] [--to DATE] -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "時系列の測定記録を PDF または CSV に書き出します",
+     "  --from DATE   最初の日付 yyyy/m/d [h:nn] (既定: 最初の記録)\n"
+     "  --to DATE     最後の日付 (既定: 最後の記録)\n",
+     RunRecordsJob},
+    {"annual", "FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv",
+     "時系列の年表を PDF または CSV に書き出します",
+     "  --fiscal      年度 (4 月から 3 月) で区切ります (既定: 暦年)\n", RunAnnualJob},
+    {"datalist", "FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します", "", RunDataListJob},
+};
+
+bool PrintOverview() {
+    QByteArray text = "使い方: pelvaro-cli JOB [ARGS]   (JOB --help で各ジョブの説明)\n";
+    for (const cli::Job& job : Jobs)
+        text += QByteArray("  ") + job.Name + ' ' + job.Synopsis + "\n      " + job.Summary + '\n';
+    text += "既定値: 用紙 A4 縦、解像度 300 dpi、倍率 100、上限は STRSET.INI (なければ日付 500 "
+            "回、深度 200 点、時系列 5000 件)\n"
+            "終了コード: 0 成功、1 入出力の失敗、2 使い方の誤り\n"
+            "  --help, -h     この説明\n"
+            "  --version      版\n";
+    return cli::WriteStdout(text);
 }
 
 } // namespace
+
+const cli::Job& JobNamed(const char* name) {
+    for (const cli::Job& job : Jobs)
+        if (std::strcmp(job.Name, name) == 0) return job;
+    return Jobs[0];
+}
 
 int main(int argc, char** argv) {
     // Rendering needs fonts, so a GUI application on the offscreen platform.
@@ -66,20 +100,26 @@ int main(int argc, char** argv) {
                                                 .arg(PELVARO_VERSION_PATCH, 4, 10, QChar('0')));
 
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args[0] == "--help" || args[0] == "-h") {
-        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 2 : 0;
+    if (args.isEmpty()) {
+        cli::Message(QStringLiteral("ジョブを指定してください (使い方は pelvaro-cli --help)"));
+        return cli::ExitUsage;
     }
-    if (args[0] == "--version") {
-        std::printf("pelvaro-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
+    if (args[0] == u"--help" || args[0] == u"-h") {
+        return PrintOverview() ? cli::ExitOk : cli::ExitFailure;
     }
-    const QString command = args.takeFirst();
-    if (command == "calc") return RunCalc(args);
-    if (command == "series") return RunSeries(args);
-    if (command == "convert") return RunConvert(args);
-    if (command == "render") return RunRender(args);
-    if (IsReportJob(command)) return RunReport(command, args);
-    std::fprintf(stderr, "pelvaro-cli: unknown command '%s'\n%s", qPrintable(command), Usage);
-    return 2;
+    if (args[0] == u"--version") {
+        return cli::WriteStdout("pelvaro-cli " + QCoreApplication::applicationVersion().toUtf8() +
+                                '\n')
+                   ? cli::ExitOk
+                   : cli::ExitFailure;
+    }
+    const QString name = args.takeFirst();
+    for (const cli::Job& job : Jobs) {
+        if (name != QLatin1String(job.Name)) continue;
+        if (cli::WantsHelp(args)) return cli::PrintHelp(job);
+        return job.Run(args);
+    }
+    cli::Message(
+        QStringLiteral("ジョブ '%1' はありません (使い方は pelvaro-cli --help)").arg(name));
+    return cli::ExitUsage;
 }

@@ -109,25 +109,27 @@ void PainterCanvas::FillRect(const QRectF& rect, int colorIndex) {
 }
 
 PainterCanvas::FontEntry& PainterCanvas::FontFor(const FontSpec& wanted) {
-    if (lastEntry_ && lastSpec_ && lastSpec_->SizePt == wanted.SizePt &&
-        lastSpec_->Bold == wanted.Bold && lastSpec_->Family == wanted.Family)
-        return *lastEntry_;
-    const QString key = wanted.Family + u'|' + QString::number(wanted.SizePt, 'g', 17) + u'|' +
-                        (wanted.Bold ? u'b' : u'n');
-    FontEntry* entry = fontKeys_.value(key, nullptr);
-    if (!entry) {
-        QFont font(wanted.Family);
-        font.setPointSizeF(std::max(wanted.SizePt * fontScale_, 0.01));
-        font.setBold(wanted.Bold);
-        font.setStyleStrategy(QFont::PreferAntialias);
-        fonts_.push_back(std::make_unique<FontEntry>(
-            FontEntry{font, QFontMetricsF(font, painter_.device()), {}, {}}));
-        entry = fonts_.back().get();
-        fontKeys_.insert(key, entry);
-    }
-    lastSpec_ = wanted;
-    lastEntry_ = entry;
-    return *entry;
+    auto same = [&wanted](const FontSpec& spec) {
+        return spec.SizePt == wanted.SizePt && spec.Bold == wanted.Bold &&
+               spec.Family == wanted.Family;
+    };
+    if (lastEntry_ && same(lastEntry_->Spec)) return *lastEntry_;
+    // A figure uses a few dozen fonts at most, and marks and labels switch
+    // between them all the time: a plain search beats building a key.
+    for (const auto& entry : fonts_)
+        if (same(entry->Spec)) {
+            lastEntry_ = entry.get();
+            return *lastEntry_;
+        }
+    QFont font(wanted.Family);
+    font.setPointSizeF(std::max(wanted.SizePt * fontScale_, 0.01));
+    font.setBold(wanted.Bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetricsF metrics(font, painter_.device());
+    fonts_.push_back(std::make_unique<FontEntry>(FontEntry{
+        wanted, font, metrics, metrics.ascent(), metrics.height(), metrics.lineSpacing(), {}, {}}));
+    lastEntry_ = fonts_.back().get();
+    return *lastEntry_;
 }
 
 double PainterCanvas::WidthOf(FontEntry& entry, const QString& line) {
@@ -153,8 +155,8 @@ void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpe
         lastPen_.reset();
     }
     const QPointF origin = topLeft * dotsPerMm_;
-    const double ascent = entry.Metrics.ascent();
-    const double spacing = entry.Metrics.lineSpacing();
+    const double ascent = entry.Ascent;
+    const double spacing = entry.LineSpacing;
     if (!text.contains(u'\n') && !text.contains(u'\r')) {
         // Short texts (marks, tick labels, date labels) are laid out once
         // per font and drawn from the layout.
@@ -190,12 +192,11 @@ QSizeF PainterCanvas::MeasureText(const QString& text, const FontSpec& font) {
     if (font.SizePt <= 0) return {0, 0};
     FontEntry& entry = FontFor(font);
     if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return QSizeF(WidthOf(entry, text), entry.Metrics.height()) / dotsPerMm_;
+        return QSizeF(WidthOf(entry, text), entry.Height) / dotsPerMm_;
     const QStringList lines = LinesOf(text);
     double width = 0;
     for (const QString& line : lines)
         width = std::max(width, WidthOf(entry, line));
-    const double height =
-        entry.Metrics.height() + double(lines.size() - 1) * entry.Metrics.lineSpacing();
+    const double height = entry.Height + double(lines.size() - 1) * entry.LineSpacing;
     return QSizeF(width, height) / dotsPerMm_;
 }

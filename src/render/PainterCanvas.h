@@ -38,8 +38,13 @@ public:
 
 private:
     struct FontEntry {
+        FontSpec Spec;
         QFont Font;
         QFontMetricsF Metrics;
+        // Asked for every text and mark: kept rather than asked of the font engine again.
+        double Ascent = 0;
+        double Height = 0;
+        double LineSpacing = 0;
         QHash<QString, double> Widths;       // device pixels, per text
         QHash<QString, QStaticText> Laidout; // single-line texts met again and again (marks)
     };
@@ -53,9 +58,7 @@ private:
     double penScale_;
     double fontScale_; // point size on the device per target point
     std::array<QColor, 16> palette_;
-    std::optional<FontSpec> lastSpec_;
     FontEntry* lastEntry_ = nullptr;
-    QHash<QString, FontEntry*> fontKeys_;
     std::vector<std::unique_ptr<FontEntry>> fonts_;
     std::optional<PenSpec> lastPen_;         // the painter's pen when it is a line pen
     int textColor_ = -1;                     // the painter's pen when it is a text colour

@@ -1,11 +1,14 @@
 #include "RenderTargets.h"
 
+#include "FontMapping.h"
 #include "PainterCanvas.h"
+#include "drawing/BoundsCanvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
@@ -61,6 +64,7 @@ bool WritePagePdf(QIODevice& out, const PageTarget& page, const StyleTables& sty
                   const PageDrawer& draw) {
     QPdfWriter writer(&out);
     writer.setCreator(QStringLiteral("Pelvaro"));
+    writer.setTitle(page.Title);
     writer.setResolution(PdfResolution);
     if (!writer.setPageLayout(QPageLayout(page.Size, page.Orientation, QMarginsF(0, 0, 0, 0),
                                           QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0))))
@@ -88,19 +92,78 @@ static bool WritePagesPdf(QIODevice& out, const PageTarget& page, const StyleTab
     return painter.end();
 }
 
+namespace {
+
+// The generator names the family the program asked for ("ＭＳ Ｐゴシック"),
+// which a viewer elsewhere may not have: the installed font it was drawn with
+// and a generic family follow it.
+QByteArray WithFallbackFonts(const QByteArray& svg) {
+    QString text = QString::fromUtf8(svg);
+    static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString result;
+    qsizetype last = 0;
+    for (auto it = familyAttribute.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString family = m.captured(1);
+        QStringList families{family};
+        const QStringList substitutes = JapaneseFontSubstitutes(family);
+        if (!substitutes.isEmpty()) families << substitutes.first();
+        const bool fixed =
+            family.contains(QStringLiteral("ゴシック")) && !family.contains(QStringLiteral("Ｐ"));
+        families << (fixed ? QStringLiteral("monospace") : QStringLiteral("sans-serif"));
+        for (QString& name : families)
+            if (name.contains(u' ') && !name.startsWith(u'\'')) name = u'\'' + name + u'\'';
+        result += QStringView(text).mid(last, m.capturedStart() - last);
+        result += QStringLiteral("font-family=\"%1\"").arg(families.join(QStringLiteral(", ")));
+        last = m.capturedEnd();
+    }
+    result += QStringView(text).mid(last);
+    return result.toUtf8();
+}
+
+} // namespace
+
 bool WritePageSvg(QIODevice& out, const PageTarget& page, const StyleTables& styles,
                   const PageDrawer& draw) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&out);
+    generator.setOutputDevice(&buffer);
     generator.setResolution(SvgResolution);
     const QSize pixels = PixelSize(page, SvgResolution);
     generator.setSize(pixels);
     generator.setViewBox(QRect(QPoint(0, 0), pixels));
-    generator.setTitle(QStringLiteral("Pelvaro"));
+    generator.setTitle(page.Title.isEmpty() ? QStringLiteral("Pelvaro") : page.Title);
+    generator.setDescription(QStringLiteral("Pelvaro"));
     QPainter painter;
     if (!painter.begin(&generator)) return false;
     Paint(painter, SvgResolution, page, styles, draw);
-    return painter.end();
+    if (!painter.end()) return false;
+    const QByteArray svg = WithFallbackFonts(buffer.data());
+    return out.write(svg) == svg.size();
+}
+
+bool IsImageFileExtension(const QString& path) {
+    const QString ext = ExtensionOf(path);
+    return ext == u"png" || ext == u"bmp";
+}
+
+double PageImageBytes(const PageTarget& page) {
+    const QSizeF mm = page.SizeMm();
+    return mm.width() / MmPerInch * page.Dpi * (mm.height() / MmPerInch * page.Dpi) * 4;
+}
+
+QRectF MeasurePageBounds(const PageTarget& page, const StyleTables& styles,
+                         const PageDrawer& draw) {
+    // One pixel is enough to paint on: everything outside it is clipped, and the
+    // fonts are measured at the page's resolution all the same.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    QPainter painter(&pixel);
+    PainterCanvas canvas(painter, page.Dpi / MmPerInch, styles);
+    BoundsCanvas bounds(canvas);
+    draw(bounds);
+    painter.end();
+    return bounds.Bounds();
 }
 
 MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const StyleTables& styles,
@@ -124,10 +187,13 @@ MaybeFileError SavePage(const QString& path, const PageTarget& page, const Style
                         const PageDrawer& draw) {
     const QString ext = ExtensionOf(path);
     if (!IsPageFileExtension(path))
-        return FileError{path,
-                         QStringLiteral("unknown output type '.%1' (pdf, svg, png, bmp)").arg(ext)};
+        return FileError{
+            path,
+            QStringLiteral("出力の拡張子 '.%1' は扱えません (.pdf、.svg、.png、.bmp)").arg(ext)};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileError{path, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly))
+        return FileError{path,
+                         QStringLiteral("ファイルを作成できません (%1)").arg(file.errorString())};
     bool written = false;
     if (ext == u"pdf") {
         written = WritePagePdf(file, page, styles, draw);
@@ -139,8 +205,10 @@ MaybeFileError SavePage(const QString& path, const PageTarget& page, const Style
     }
     if (!written) {
         file.cancelWriting();
-        return FileError{path, QStringLiteral("the page could not be written")};
+        return FileError{path, QStringLiteral("ページを書き出せません")};
     }
-    if (!file.commit()) return FileError{path, file.errorString()};
+    if (!file.commit())
+        return FileError{path,
+                         QStringLiteral("ファイルを保存できません (%1)").arg(file.errorString())};
     return std::nullopt;
 }

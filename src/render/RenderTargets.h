@@ -22,6 +22,7 @@ struct PageTarget {
     QPageSize Size{QPageSize::A4};
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     double Dpi = 300; // image pixels per inch; PDF and SVG draw line widths in these pixels
+    QString Title;    // the document title of PDF and SVG (the figure name)
 
     // Page width and height in millimetres, turned for landscape.
     QSizeF SizeMm() const;
@@ -47,3 +48,12 @@ MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const S
 
 // True for the extensions SavePage writes.
 bool IsPageFileExtension(const QString& path);
+// True for the image extensions (.png, .bmp), whose pixels are all held in memory.
+bool IsImageFileExtension(const QString& path);
+
+// Bytes of the pixels of the page as an image at the target's resolution.
+double PageImageBytes(const PageTarget& page);
+
+// The box in page millimetres of everything the drawer draws, measured with
+// the fonts of the target's resolution but without painting the page.
+QRectF MeasurePageBounds(const PageTarget& page, const StyleTables& styles, const PageDrawer& draw);

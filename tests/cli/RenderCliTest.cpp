@@ -113,21 +113,24 @@ TEST(RenderCli, BadInputGivesOneLineAndNoOutput) {
     const QString garbage = dir.filePath(QStringLiteral("bad.STE"));
     ASSERT_FALSE(SaveCp932File(garbage, QStringLiteral("\"STR002\",\"x\",\"y\",abc\r\n")));
     const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    // Faults of the input give status 1, faults of the arguments 2.
     const struct {
         QStringList Args;
+        int Status;
     } cases[] = {
-        {{garbage, QStringLiteral("-o"), out}},
-        {{dir.filePath(QStringLiteral("missing.STE")), QStringLiteral("-o"), out}},
-        {{Sample, QStringLiteral("-o"), dir.filePath(QStringLiteral("out.txt"))}},
-        {{Sample, QStringLiteral("-o"), out, QStringLiteral("--paper"), QStringLiteral("A9")}},
-        {{Sample, QStringLiteral("-o"), out, QStringLiteral("--zoom"), QStringLiteral("0")}},
-        {{Sample}},
-        {{dir.filePath(QStringLiteral("x.WLE")), QStringLiteral("-o"), out}},
+        {{garbage, QStringLiteral("-o"), out}, 1},
+        {{dir.filePath(QStringLiteral("missing.STE")), QStringLiteral("-o"), out}, 1},
+        {{Sample, QStringLiteral("-o"), dir.filePath(QStringLiteral("out.txt"))}, 2},
+        {{Sample, QStringLiteral("-o"), out, QStringLiteral("--paper"), QStringLiteral("A9")}, 2},
+        {{Sample, QStringLiteral("-o"), out, QStringLiteral("--zoom"), QStringLiteral("0")}, 2},
+        {{Sample}, 2},
+        {{dir.filePath(QStringLiteral("x.WLE")), QStringLiteral("-o"), out}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.join(u' ').toStdString());
         const CliResult run = Render(c.Args);
-        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("pelvaro-cli: "))) << run.Err.toStdString();
         EXPECT_EQ(run.Err.trimmed().count(u'\n'), 0) << run.Err.toStdString();
         EXPECT_FALSE(run.Err.trimmed().isEmpty());
         EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("out.*")}, QDir::Files).isEmpty());

@@ -11,9 +11,11 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,7 +42,7 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
     : QWidget(parent), state_(state) {
     // Start-up reports nothing: without a readable settings file the built-in
     // values stay in place.
-    startupError_ = RunStartup(state_, environment);
+    startupError_ = RunStartup(state_, environment, &limitsMessage_);
 
     setObjectName(QStringLiteral("ProgIndex"));
     setWindowTitle(ProductTitle());
@@ -155,6 +157,12 @@ void ProgIndex::showEvent(QShowEvent* event) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    // Limits of the settings file that the memory cannot hold were replaced
+    // by the built-in ones; the user learns it once the launcher is up.
+    if (!limitsMessage_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::warning(this, QStringLiteral("メモリのオーバーフロー"), limitsMessage_);
+        });
 }
 
 void ProgIndex::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,9 @@ public:
     WLdata* SeriesWindow() const;
     // The settings file's read error of the start-up; start-up shows nothing.
     const MaybeFileError& StartupError() const { return startupError_; }
+    // Why limits of the settings file fell back to the built-in ones (shown
+    // when the launcher first appears); empty when they fit the memory.
+    const QString& LimitsMessage() const { return limitsMessage_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,6 +43,7 @@ private:
 
     CommonState& state_;
     MaybeFileError startupError_;
+    QString limitsMessage_;
     std::array<QPushButton*, ButtonCount> CmdIndex_{};
     QPointer<FrmWLGSet> seriesPlotWindow_; // modeless, one at a time
     QPointer<WLdata> seriesWindow_;        // modeless, one at a time

@@ -1,5 +1,6 @@
 #include "shell/SystemEnvironment.h"
 
+#include "common/MemoryLimits.h"
 #include "common/ProgramFolder.h"
 #include "common/SystemInfo.h"
 
@@ -38,6 +39,7 @@ StartupEnvironment SystemStartupEnvironment() {
     environment.os = QueryOsVersion();
     environment.programFolder = ChooseProgramFolder(ExecutableFolder());
     environment.systemPrinter = SystemPrinter();
+    environment.memoryBytes = PhysicalMemoryBytes();
     // applyPrinterChoice stays unset until the printer window and its
     // ApplyPrinterChoice exist; start-up then applies nothing.
     return environment;

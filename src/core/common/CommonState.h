@@ -9,6 +9,7 @@
 #include "plotsettings/GaugePlotSettings.h"
 #include "plotsettings/RowStyle.h"
 #include "plotsettings/SeriesPlotSettings.h"
+#include "plotsettings/StratumSource.h"
 #include "plotsettings/StratumTable.h"
 #include "printing/PrinterChoice.h"
 #include "printing/SheetLayout.h"
@@ -94,6 +95,9 @@ struct CommonState {
     // --- stratum table and sheet layout ---
     // The stratum classification; its file is GaugePlot.StratumFile.
     StratumTable Stratum;
+    // The file the table belongs to and whether the user changed it; the
+    // table is written only there (see plotsettings/StratumSaving.h).
+    StratumSource StratumOrigin;
     // The figures of the multi-figure sheet (STCVFILE.DAT keeps the last drawn).
     SheetLayout Sheet;
 

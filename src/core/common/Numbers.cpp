@@ -348,8 +348,11 @@ QString InvariantNumber(double value) {
 
 QString InvariantSingle(float value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
-    // The shortest digits that read back to the same single: seven or fewer
-    // for every value typed by a user, up to nine for computed ones so that
-    // nothing is lost on saving.
-    return ShortDigitsText(DigitsOf(value, 0), 7);
+    // At most seven significant digits, as the files have always held them:
+    // the shortest digits that read back to the same single when there are
+    // seven or fewer (every value typed by a user), else the value rounded to
+    // seven (computed values such as 2.3456789 are stored as 2.345679).
+    DecimalDigits d = DigitsOf(value, 0);
+    if (d.digits.size() > 7) d = DigitsOf(value, 7);
+    return ShortDigitsText(d, 7);
 }

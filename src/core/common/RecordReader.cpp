@@ -26,6 +26,10 @@ QString Shown(QStringView text) {
 
 } // namespace
 
+QString TooLongItemText() {
+    return QStringLiteral("項目が長すぎます (%1 文字を超えています)").arg(MaxItemLength);
+}
+
 RecordFormatError::RecordFormatError(int line, int item, const QString& reason)
     : std::runtime_error(Message(line, item, reason).toStdString()), line_(line), item_(item) {}
 
@@ -116,6 +120,11 @@ RecordReader::Item RecordReader::NextItem() {
             --end;
         item.text = QStringView(text_).mid(start, end - start);
     }
+    if (item.text.size() > MaxItemLength) {
+        pos_ = pos;
+        line_ = line;
+        Fail(TooLongItemText());
+    }
     // The delimiter: a comma continues the line, a line end closes it.
     if (pos < n && s[pos] == u',') {
         ++pos;
@@ -201,6 +210,11 @@ QString RecordReader::ReadLine() {
     qsizetype pos = pos_;
     while (pos < n && !IsLineEnd(s[pos]))
         ++pos;
+    if (pos - pos_ > MaxItemLength) {
+        itemLine_ = line_;
+        itemIndex_ = 1;
+        Fail(TooLongItemText());
+    }
     QString line = text_.mid(pos_, pos - pos_);
     if (pos < n) pos += (s[pos] == u'\r' && pos + 1 < n && s[pos + 1] == u'\n') ? 2 : 1;
     itemLine_ = line_;

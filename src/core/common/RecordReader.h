@@ -21,6 +21,14 @@ private:
     int item_;
 };
 
+// The longest item (and line of the line-based forms) a reader accepts, in
+// characters. No real name, memo or path comes near it; a longer one is a
+// damaged or hostile file, and carrying it on would make drawing and tables crawl.
+inline constexpr qsizetype MaxItemLength = 64 * 1024;
+
+// The message of an item or line longer than MaxItemLength.
+QString TooLongItemText();
+
 class RecordReader {
 public:
     explicit RecordReader(QString text);

@@ -11,7 +11,7 @@ class RecordWriter {
 public:
     void WriteText(QStringView text);
     void WriteNumber(double value); // shortest text that reads back to the same double
-    void WriteSingle(float value);  // at most 7 significant digits, shortest that reads back
+    void WriteSingle(float value);  // at most 7 significant digits, the shortest when it fits
     void WriteInt(int value);
     void WriteDate(double serial); // time left out at midnight
     // Ends the current record with CR LF.

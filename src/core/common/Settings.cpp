@@ -2,6 +2,7 @@
 
 #include "common/CommonState.h"
 #include "common/Numbers.h"
+#include "common/RecordReader.h"
 #include "common/TextFile.h"
 
 #include <QFileInfo>
@@ -37,16 +38,24 @@ template <class Ref> Key IntKey(const char16_t* name, Ref ref, int minimum, bool
             [ref](const CommonState& s) { return QString::number(ref(s)); }};
 }
 
-// A real written with the mask "0" or "0.00".
-template <class Ref> Key RealKey(const char16_t* name, Ref ref, const char16_t* mask) {
+// A real written with the mask "0" or "0.00"; a value outside minimum..maximum
+// keeps what the state held.
+template <class Ref>
+Key RealKey(const char16_t* name, Ref ref, const char16_t* mask,
+            double minimum = -std::numeric_limits<float>::max(),
+            double maximum = std::numeric_limits<float>::max()) {
     return {name, false,
-            [ref](CommonState& s, QStringView text) {
+            [ref, minimum, maximum](CommonState& s, QStringView text) {
                 const double v = ValueOf(text);
-                if (std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max())
+                if (std::isfinite(v) && v >= minimum && v <= maximum)
                     ref(s) = static_cast<std::remove_reference_t<decltype(ref(s))>>(v);
             },
             [ref, mask](const CommonState& s) { return FormatNumber(ref(s), mask); }};
 }
+
+// Plot defaults in millimetres of paper per unit: beyond 10 m a figure could
+// not be printed, and drawing it would take the machine's memory.
+constexpr double MaxPaperMmPerUnit = 10000;
 
 // "1/200": the number begins at the third character. A scale of 0 or below
 // would divide the depth axis by nothing, so it keeps the value held.
@@ -54,8 +63,10 @@ Key ScaleKey() {
     return {
         u"Scale", false,
         [](CommonState& s, QStringView text) {
+            // 1/0.1 is 10 m of paper per metre of depth; a finer scale is refused.
             const double v = ValueOf(text.size() > 2 ? text.mid(2) : QStringView());
-            if (std::isfinite(v) && v > 0 && v <= std::numeric_limits<float>::max())
+            if (std::isfinite(v) && v >= 1000 / MaxPaperMmPerUnit &&
+                v <= std::numeric_limits<float>::max())
                 s.Scale = static_cast<float>(v);
         },
         [](const CommonState& s) { return QStringLiteral("1/") + FormatNumber(s.Scale, u"0"); }};
@@ -66,7 +77,9 @@ template <class Ref> Key TextKey(const char16_t* name, Ref ref, bool printer = f
             [ref](CommonState& s, QStringView text) {
                 // Bytes that are no CP932 text keep the value held: saved back,
                 // they would make every later save of the file fail.
-                if (!text.contains(QChar::ReplacementCharacter)) ref(s) = text.toString();
+                // Nor is a text of thousands of pages a figure name or a format.
+                if (!text.contains(QChar::ReplacementCharacter) && text.size() <= MaxItemLength)
+                    ref(s) = text.toString();
             },
             [ref](const CommonState& s) {
                 // A line break inside a value would end the line early and
@@ -111,13 +124,15 @@ const std::vector<Key>& Keys() {
         k.push_back(IntKey(
             u"ZuIchi", [](auto& s) -> auto& { return s.Defaults.ZuIchi; }, anyInt));
         k.push_back(RealKey(
-            u"DayDrawWidth", [](auto& s) -> auto& { return s.Defaults.DayDrawWidth; }, u"0"));
+            u"DayDrawWidth", [](auto& s) -> auto& { return s.Defaults.DayDrawWidth; }, u"0", 0,
+            MaxPaperMmPerUnit));
         k.push_back(IntKey(
             u"RDwidth", [](auto& s) -> auto& { return s.RowStyles[9].Width; }, anyInt));
         k.push_back(IntKey(
             u"RDcolor", [](auto& s) -> auto& { return s.RowStyles[9].ColorIndex; }, anyInt));
         k.push_back(RealKey(
-            u"RDScale", [](auto& s) -> auto& { return s.Defaults.RDScale; }, u"0.00"));
+            u"RDScale", [](auto& s) -> auto& { return s.Defaults.RDScale; }, u"0.00", 0,
+            MaxPaperMmPerUnit));
         k.push_back(IntKey(
             u"WakuWidth1", [](auto& s) -> auto& { return s.Defaults.WakuWidth1; }, anyInt));
         k.push_back(IntKey(

@@ -1,6 +1,7 @@
 #include "common/Startup.h"
 
 #include "common/CommonState.h"
+#include "common/MemoryLimits.h"
 #include "common/Settings.h"
 
 #include <array>
@@ -55,7 +56,8 @@ void ResetWorkingState(CommonState& state) {
 
 } // namespace
 
-MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environment) {
+MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environment,
+                          QString* limitsMessage) {
     // 1. System version.
     state.NewPrinterHandling = NewPrinterHandlingFor(environment.os);
 
@@ -73,6 +75,8 @@ MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environm
     // matters: the buffers below are sized from the limits that result.
     SetBuiltInDefaults(state);
     MaybeFileError settingsError = ReadSettings(state);
+    const QString fitted = FitLimitsToMemory(state, environment.memoryBytes);
+    if (limitsMessage) *limitsMessage = fitted;
 
     // 6. The remembered printer choice; the printer window's flag opens the
     // gate of ApplyPrinterChoice just for this call.

@@ -7,6 +7,7 @@
 #include "printing/PrinterChoice.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,10 @@ struct StartupEnvironment {
     // Makes the printer follow state.Printer (the printing layer's
     // ApplyPrinterChoice). Not set when there is no printer to apply it to.
     std::function<void(CommonState&)> applyPrinterChoice;
+    // The machine's physical memory in bytes (PhysicalMemoryBytes); limits
+    // whose arrays would not fit in a quarter of it fall back to the built-in
+    // values. 0: unknown, the limits are taken as they are.
+    std::uint64_t memoryBytes = 0;
 };
 
 // 1 when the program's own printer window and the remembered printer choice are
@@ -46,7 +51,10 @@ void SizeSeriesBuffers(CommonState& state);
 // printer defaults, built-in defaults, settings file, remembered printer,
 // series buffers, shared tables, working state. Returns the settings file's
 // read error, which start-up does not show (the defaults stay in place).
-MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environment);
+// limitsMessage (when given) receives the message to show when limits of the
+// settings file did not fit the memory and fell back (empty otherwise).
+MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environment,
+                          QString* limitsMessage = nullptr);
 
 // A launcher button: sets JobKind and DrawKind to the index and prepares what
 // the job's window expects (gauge file extension and direction pair, or the

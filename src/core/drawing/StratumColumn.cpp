@@ -3,6 +3,7 @@
 #include "drawing/FigureText.h"
 #include "drawing/LabelPlacement.h"
 #include "plotsettings/StratumFile.h"
+#include "plotsettings/StratumSaving.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -155,8 +156,11 @@ MaybeFileError DrawStratumColumn(FigureContext& ctx) {
     const auto& plot = ctx.State.GaugePlot;
     const QString& path = plot.StratumFile;
     if (IsNoStratumFile(path) || plot.StratumDraw == 0) return std::nullopt;
-    if (!QFileInfo::exists(path)) return std::nullopt;
-    MaybeFileError error = ReadStratumFile(path, ctx.State.Stratum);
+    // A table the user changed and has not saved yet is newer than its file.
+    const bool edited = ctx.State.StratumOrigin.Edited;
+    if (!edited && !QFileInfo::exists(path)) return std::nullopt;
+    MaybeFileError error;
+    if (!edited) error = LoadStratumTable(ctx.State, path);
     DrawStratumTable(ctx, ctx.State.Stratum);
     return error;
 }

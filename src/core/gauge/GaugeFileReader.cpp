@@ -8,7 +8,7 @@
 #include "common/TextFile.h"
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeTextLines.h"
-#include "plotsettings/StratumFile.h"
+#include "plotsettings/StratumSaving.h"
 
 #include <algorithm>
 
@@ -19,9 +19,13 @@ struct GaugeFault {
     QString text;
 };
 
-void CheckDepthCount(int n, int maxDepth) {
+// The depths kept of a file's n: all up to MaxDepth; the readings of deeper
+// ones are read and dropped.
+int KeptDepths(int n, int maxDepth, ReadCut& cut) {
     if (n < 0) throw GaugeFault{NegativeCountFault(QStringLiteral("深度数"), n)};
-    if (n > maxDepth) throw GaugeFault{DepthCountFault(n, maxDepth)};
+    if (n <= maxDepth) return n;
+    cut.Depths = true;
+    return maxDepth;
 }
 
 void ReadRowStyle(RecordReader& r, RowStyle& row) {
@@ -34,7 +38,7 @@ void ReadRowStyle(RecordReader& r, RowStyle& row) {
 }
 
 // Versions 1 and 2: header, plot settings, depths, then date blocks to the end.
-void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain) {
+void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain, ReadCut& cut) {
     GaugeSet& g = s.GaugeData;
     GaugePlotSettings& p = s.GaugePlot;
     g.SurveyName = r.ReadText();
@@ -42,7 +46,7 @@ void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain) 
     g.DrilledLength = r.ReadSingle();
     g.GroundHeight = r.ReadSingle();
     const int n = r.ReadInt();
-    CheckDepthCount(n, g.MaxDepth());
+    const int kept = KeptDepths(n, g.MaxDepth(), cut);
     const int m = r.ReadInt();
     if (m < 0) throw GaugeFault{NegativeCountFault(QStringLiteral("回数"), m)};
     (strain ? s.StrCoefficent : s.TiltCoefficent) = r.ReadSingle();
@@ -86,10 +90,12 @@ void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain) 
         if (s.RowStyles[std::size_t(row)].Draw == 1) p.DaysDiagramOn = 1;
 
     for (int i = 1; i <= n; ++i) {
-        g.Depth(i) = r.ReadSingle();
+        const float depth = r.ReadSingle();
+        if (i > kept) continue;
+        g.Depth(i) = depth;
         g.DepthCount = i;
     }
-    g.DepthCount = n;
+    g.DepthCount = kept;
 
     int j = 0;
     while (!r.AtEnd() && j < g.MaxFiles()) {
@@ -100,13 +106,16 @@ void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain) 
         g.Correction(j, 1) = r.ReadSingle();
         g.DrawFlag(j) = version2 ? r.ReadInt() : 1;
         for (int i = 1; i <= n; ++i)
-            for (int slot = 0; slot < GaugeSet::ReadingSlots; ++slot)
-                g.Reading(j, i, slot) = r.ReadSingle();
+            for (int slot = 0; slot < GaugeSet::ReadingSlots; ++slot) {
+                const float reading = r.ReadSingle();
+                if (i <= kept) g.Reading(j, i, slot) = reading;
+            }
     }
+    if (!r.AtEnd()) cut.Dates = true;
 }
 
 // Text export: a date line, then one line per depth (depth and two or four readings).
-void ReadTextExport(CommonState& s, const QString& text) {
+void ReadTextExport(CommonState& s, const QString& text, ReadCut& cut) {
     GaugeSet& g = s.GaugeData;
     const QStringList lines = SplitTextLines(text);
     int j = 0;
@@ -118,7 +127,10 @@ void ReadTextExport(CommonState& s, const QString& text) {
             if (j == 0)
                 throw GaugeFault{LineFault(lineNo, QStringLiteral("日付の前にデータ行があります"))};
             ++row;
-            if (row > g.MaxDepth()) continue;
+            if (row > g.MaxDepth()) {
+                cut.Depths = true;
+                continue;
+            }
             g.Depth(row) = ExportNumber(items, 0, lineNo);
             // Three items carry direction A only, whichever instrument wrote them.
             const int readings = items.size() == 3 ? 2 : 4;
@@ -126,7 +138,10 @@ void ReadTextExport(CommonState& s, const QString& text) {
                 g.Reading(j, row, slot) = ExportNumber(items, slot + 1, lineNo);
             g.DepthCount = std::max(g.DepthCount, row);
         } else {
-            if (j >= g.MaxFiles()) break;
+            if (j >= g.MaxFiles()) {
+                cut.Dates = true;
+                break;
+            }
             const std::optional<double> day = ExportDate(items[0]);
             if (!day)
                 throw GaugeFault{
@@ -140,7 +155,8 @@ void ReadTextExport(CommonState& s, const QString& text) {
 }
 
 // Old plain layouts: counts, then per date year, month, day and the readings.
-void ReadOldLayout(CommonState& s, RecordReader& r, const QString& first, bool inclinometer) {
+void ReadOldLayout(CommonState& s, RecordReader& r, const QString& first, bool inclinometer,
+                   ReadCut& cut) {
     GaugeSet& g = s.GaugeData;
     int directions = 2;
     int n = 0;
@@ -152,11 +168,15 @@ void ReadOldLayout(CommonState& s, RecordReader& r, const QString& first, bool i
         n = r.ReadInt();
         directions = r.ReadInt();
     }
-    CheckDepthCount(n, g.MaxDepth());
-    for (int i = 1; i <= n; ++i)
+    const int kept = KeptDepths(n, g.MaxDepth(), cut);
+    for (int i = 1; i <= kept; ++i)
         g.Depth(i) = inclinometer ? float(i) / 2 : float(i);
     g.DrilledLength = inclinometer ? float(n) / 2 + 0.5f : float(n);
-    g.DepthCount = n;
+    g.DepthCount = kept;
+    // Readings of depths beyond the kept ones are read and dropped.
+    auto store = [&g, kept](int j, int i, int slot, float value) {
+        if (i <= kept) g.Reading(j, i, slot) = value;
+    };
 
     int j = 0;
     while (!r.AtEnd() && j < g.MaxFiles()) {
@@ -174,30 +194,33 @@ void ReadOldLayout(CommonState& s, RecordReader& r, const QString& first, bool i
         if (inclinometer) {
             for (int i = 1; i <= n; ++i)
                 for (int slot = 0; slot < 4; ++slot)
-                    g.Reading(j, i, slot) = r.ReadSingle();
+                    store(j, i, slot, r.ReadSingle());
         } else {
             for (int d = 0; d < (directions == 2 ? 2 : 1); ++d)
                 for (int i = 1; i <= n; ++i) {
-                    g.Reading(j, i, 2 * d) = r.ReadSingle();
-                    g.Reading(j, i, 2 * d + 1) = r.ReadSingle();
+                    store(j, i, 2 * d, r.ReadSingle());
+                    store(j, i, 2 * d + 1, r.ReadSingle());
                 }
         }
     }
+    if (!r.AtEnd()) cut.Dates = true;
 }
 
 } // namespace
-
-QString DepthCountFault(int count, int maxDepth) {
-    return QStringLiteral("深度数 %1 がデータの最大深度 %2 点を超えています")
-        .arg(count)
-        .arg(maxDepth);
-}
 
 QString NegativeCountFault(const QString& what, int count) {
     return QStringLiteral("%1 %2 が負の値です").arg(what).arg(count);
 }
 
-MaybeFileError ReadGaugeFile(CommonState& s, const QString& path) {
+MaybeFileError ReadGaugeFile(CommonState& s, const QString& path, ReadCut* cutOut) {
+    ReadCut cut;
+    struct Report {
+        ReadCut& cut;
+        ReadCut* out;
+        ~Report() {
+            if (out) *out = cut;
+        }
+    } report{cut, cutOut};
     GaugeSet& g = s.GaugeData;
     g.Resize(s.MaxFiles, s.MaxDepth);
     g.DepthCount = 0;
@@ -212,16 +235,16 @@ MaybeFileError ReadGaugeFile(CommonState& s, const QString& path) {
         case GaugeLayout::Version2:
         case GaugeLayout::Version1:
             ReadVersioned(s, r, GaugeLayoutOf(first) == GaugeLayout::Version2,
-                          first.startsWith(u"STR"));
+                          first.startsWith(u"STR"), cut);
             break;
         case GaugeLayout::TextExport:
-            ReadTextExport(s, text);
+            ReadTextExport(s, text, cut);
             break;
         case GaugeLayout::OldInclinometer:
-            ReadOldLayout(s, r, first, true);
+            ReadOldLayout(s, r, first, true, cut);
             break;
         case GaugeLayout::OldStrain:
-            ReadOldLayout(s, r, first, false);
+            ReadOldLayout(s, r, first, false, cut);
             break;
         }
     } catch (const RecordFormatError& e) {
@@ -234,6 +257,10 @@ MaybeFileError ReadGaugeFile(CommonState& s, const QString& path) {
 
     const QString& stratum = s.GaugePlot.StratumFile;
     if (!stratum.isEmpty() && stratum != u"0")
-        return ReadStratumFile(ResolveStoredPath(path, stratum), s.Stratum);
+        return LoadStratumTable(s, ResolveStoredPath(path, stratum));
     return std::nullopt;
+}
+
+MaybeFileError ReadGaugeFile(CommonState& s, const QString& path) {
+    return ReadGaugeFile(s, path, nullptr);
 }

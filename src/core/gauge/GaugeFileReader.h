@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/FileError.h"
+#include "common/ReadCut.h"
 
 #include <QString>
 
@@ -14,8 +15,12 @@ struct CommonState;
 // file the gauge file names is read afterwards (a relative name is taken from
 // the gauge file's folder). On an error reading stops, what was read stays,
 // and the error names the path and the fault.
+// Reading stops after MaxFiles dates, and the readings of depths after
+// MaxDepth are read and dropped; cut (when given) tells which limit cut the
+// read, so the caller can say so (ReadCutMessage) and keep from saving the
+// shortened set over the file unasked.
+MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* cut);
 MaybeFileError ReadGaugeFile(CommonState& state, const QString& path);
 
-// The fault texts of count checks, shared with the merge.
-QString DepthCountFault(int count, int maxDepth);
+// The fault text of a negative count, shared with the merge.
 QString NegativeCountFault(const QString& what, int count);

@@ -1,12 +1,11 @@
 #include "gauge/GaugeFileWriter.h"
-#include "common/StoredPath.h"
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordWriter.h"
 #include "gauge/GaugeFileFormat.h"
-#include "plotsettings/StratumFile.h"
+#include "plotsettings/StratumSaving.h"
 
 #include <QDate>
 #include <algorithm>
@@ -185,8 +184,7 @@ MaybeFileError WriteGaugeFile(CommonState& s, const QString& path) {
         WriteVersion2(s, w, ext == u"STE", n, m);
     }
     if (MaybeFileError error = w.Save(path)) return error;
-
-    const QString& stratum = s.GaugePlot.StratumFile;
-    if (IsNoStratumFile(stratum)) return std::nullopt;
-    return WriteStratumFile(ResolveStoredPath(path, stratum), s.Stratum);
+    // The stratum file named inside the gauge file never decides where the
+    // table goes: only a table the user changed goes back to its own file.
+    return SaveStratumTableIfEdited(s);
 }

@@ -19,9 +19,12 @@ void ReadRockColumn(const QString& text, StratumTable& table) {
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = normal.split(u'\n');
+    int lineNo = 0;
     for (const QString& line : lines) {
+        ++lineNo;
         if (slot > StratumTable::OverflowSlot) break;
         if (!line.startsWith(u"2000")) continue;
+        if (line.size() > MaxItemLength) throw RecordFormatError(lineNo, 1, TooLongItemText());
         // Cut at every single space: two spaces in a row give an empty piece.
         const QStringList pieces = line.split(u' ');
         table.StratumDepth[std::size_t(slot)] =

@@ -21,13 +21,16 @@ MergeResult MergeSeriesFile(CommonState& state, const QString& path, int n) {
         return result;
     }
 
+    // A record offered when the series is full shows that the file holds more.
     const SeriesSink sink = [&result, max](const SeriesRecord& rec) {
-        if (result.Total >= max) return false;
+        if (result.Total >= max) {
+            result.Cut = true;
+            return false;
+        }
         result.Rows.push_back({rec.Date, rec.Value, rec.LineFlag});
         ++result.Total;
-        return result.Total < max;
+        return true;
     };
-    if (result.Total >= max) return result;
 
     const SeriesHeaderTarget skip; // the open series keeps its own header
     try {
@@ -52,7 +55,11 @@ MergeResult MergeSeriesFile(CommonState& state, const QString& path, int n) {
             ReadOldLevelForm(reader, skip, sink);
         }
     } catch (const RecordFormatError& e) {
-        result.Error = FileError{path, e.Text()};
+        // Past the limit a fault only shows that the file holds more.
+        if (result.Total >= max)
+            result.Cut = true;
+        else
+            result.Error = FileError{path, e.Text()};
     } catch (const std::exception& e) {
         result.Error = FileError{path, QString::fromLocal8Bit(e.what())};
     }

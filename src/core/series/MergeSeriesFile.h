@@ -21,6 +21,8 @@ struct MergeResult {
     // Set when the file could not be read whole; Rows then hold the records
     // read before the fault (they are appended like the others).
     MaybeFileError Error;
+    // The file held records beyond MaxWLdata that were not taken.
+    bool Cut = false;
 };
 
 // Reads every form of the series files whatever the window's kind; an untagged

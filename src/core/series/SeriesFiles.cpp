@@ -19,7 +19,9 @@ QString* RowPoint(CommonState& state, int r) {
                                                                      : nullptr;
 }
 
-MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which which) {
+MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which which,
+                          ReadCut* cutOut) {
+    if (cutOut) *cutOut = ReadCut{};
     state.ErrorFileName = path;
     SeriesSet& set = which == Which::Rain ? state.Series.RainSet : state.Series.LevelSet;
     const int max = std::clamp(state.MaxWLdata, 0, SeriesRecordCeiling);
@@ -30,13 +32,21 @@ MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which 
     if (auto error = ReadCp932File(path, text)) return error;
 
     set.Count = 0;
-    const SeriesSink sink = [&set, max](const SeriesRecord& rec) {
-        if (set.Count >= max) return false;
+    // A record offered when the set is full shows that the file holds more.
+    bool cut = false;
+    const SeriesSink sink = [&set, max, &cut](const SeriesRecord& rec) {
+        if (set.Count >= max) {
+            cut = true;
+            return false;
+        }
         const int i = ++set.Count;
         set.Date[i] = rec.Date;
         set.Value[i] = rec.Value;
         if (rec.LineFlag >= 0) set.LineFlag[i] = rec.LineFlag;
-        return set.Count < max;
+        return true;
+    };
+    const auto reportCut = [&] {
+        if (cutOut) cutOut->Records = cut;
     };
 
     SeriesHeaderTarget h;
@@ -89,25 +99,47 @@ MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which 
             ReadOldLevelForm(reader, h, sink);
         }
     } catch (const RecordFormatError& e) {
+        // Reading stops at the limit: a fault in what follows the records
+        // taken only shows that the file holds more.
+        if (set.Count >= max && max > 0) {
+            cut = true;
+            reportCut();
+            return std::nullopt;
+        }
+        reportCut();
         return FileError{path, e.Text()};
     } catch (const std::exception& e) {
+        reportCut();
         return FileError{path, QString::fromLocal8Bit(e.what())};
     }
+    reportCut();
     return std::nullopt;
 }
 
 } // namespace
 
 MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r) {
-    return ReadSeries(state, path, r, Which::Level);
+    return ReadSeries(state, path, r, Which::Level, nullptr);
 }
 
 MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r) {
-    return ReadSeries(state, path, r, Which::Other);
+    return ReadSeries(state, path, r, Which::Other, nullptr);
 }
 
 MaybeFileError ReadRainFile(CommonState& state, const QString& path) {
-    return ReadSeries(state, path, 0, Which::Rain);
+    return ReadSeries(state, path, 0, Which::Rain, nullptr);
+}
+
+MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r, ReadCut* cut) {
+    return ReadSeries(state, path, r, Which::Level, cut);
+}
+
+MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r, ReadCut* cut) {
+    return ReadSeries(state, path, r, Which::Other, cut);
+}
+
+MaybeFileError ReadRainFile(CommonState& state, const QString& path, ReadCut* cut) {
+    return ReadSeries(state, path, 0, Which::Rain, cut);
 }
 
 bool IsTextFormPath(const QString& path) {

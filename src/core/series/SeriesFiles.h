@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/FileError.h"
+#include "common/ReadCut.h"
 
 #include <QString>
 
@@ -11,14 +12,19 @@ struct CommonState;
 struct SeriesSet;
 
 // Each reader replaces the records of its set from slot 1 on, sets Count to the
-// number stored (also after an error: what was read stays) and stops quietly
-// once MaxWLdata records are stored. r is the graph row whose RowPointName the
-// point name goes to (0 for the entry window; ignored outside 0..19).
+// number stored (also after an error: what was read stays) and stops once
+// MaxWLdata records are stored; cut->Records (when cut is given) then tells
+// that the file held more, so the caller can say so (ReadCutMessage) and keep
+// from saving the shortened series over it unasked. r is the graph row whose
+// RowPointName the point name goes to (0 for the entry window; ignored outside 0..19).
 MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r = 0);
+MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r, ReadCut* cut);
 // Also fills SeriesValueName[2], SeriesUnit[2], SeriesDecimals[2] and
 // SeriesFormat[2] from TDF files.
 MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r = 0);
+MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r, ReadCut* cut);
 MaybeFileError ReadRainFile(CommonState& state, const QString& path);
+MaybeFileError ReadRainFile(CommonState& state, const QString& path, ReadCut* cut);
 
 // The writers write the native form (WLF002, TDF002, RDF001) whatever the
 // extension, or the text form when the extension is TXT; saves are atomic.

@@ -156,6 +156,7 @@ void ReadTextForm(const QString& text, SeriesTextRule rule, int lineFlag, const 
         pos = end + 1;
         if (line.endsWith(u'\r')) line.chop(1);
         if (line.trimmed().isEmpty()) continue;
+        if (line.size() > MaxItemLength) throw RecordFormatError(lineNo, 1, TooLongItemText());
         SplitSeriesTextLine(line, fields);
 
         QString dateText;

@@ -133,8 +133,13 @@ TEST(Numbers, ShortAndInvariantForms) {
                    {9999999.f, u"9999999"},
                    {1e-4f, u"1E-04"},
                    {-0.5f, u"-.5"},
-                   {12345678.f, u"1.2345678E+07"},
-                   {3.4028235e38f, u"3.4028235E+38"}};
+                   // Computed values are stored with seven significant digits.
+                   {12345678.f, u"1.234568E+07"},
+                   {3.4028235e38f, u"3.402823E+38"},
+                   {2.3456789f, u"2.345679"},
+                   {1.0f / 3, u".3333333"},
+                   {0.99999994f, u".9999999"},
+                   {-1.2345678e-5f, u"-1.234568E-05"}};
     for (const auto& c : singles)
         EXPECT_EQ(InvariantSingle(c.value), QString::fromUtf16(c.text)) << c.value;
 }

@@ -2,6 +2,7 @@
 #include "common/Settings.h"
 #include "common/CommonState.h"
 #include "common/Cp932Codec.h"
+#include "common/MemoryLimits.h"
 #include "common/Startup.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,19 @@ TEST_F(SettingsFile, ReadsLinesAsTheProgramAlwaysHas) {
          }},
         {"only the first 101 lines count", longFile + "MaxDepth=300\r\n",
          [](auto& s) { EXPECT_EQ(s.MaxDepth, 200); }},
+        {"plot defaults beyond 10 m of paper per unit keep their value",
+         "DayDrawWidth=1E30\r\nRDScale=-1E38\r\nScale=1/0.01\r\n",
+         [](auto& s) {
+             EXPECT_EQ(s.Defaults.DayDrawWidth, 4);
+             EXPECT_EQ(s.Defaults.RDScale, 0.5);
+             EXPECT_EQ(s.Scale, 200);
+         }},
+        {"a text longer than 64 KiB keeps its value",
+         "Zumei=" + QByteArray(70000, 'x') + "\r\nWLForm=0.00\r\n",
+         [](auto& s) {
+             EXPECT_EQ(s.Defaults.Zumei, QStringLiteral("変動図"));
+             EXPECT_EQ(s.Defaults.WLForm, QStringLiteral("0.00"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +290,38 @@ TEST(ChooseJob, SetsWhatTheJobWindowExpects) {
         EXPECT_EQ(s.Styles.DirectionTexts[1], c.directionB);
         EXPECT_EQ(s.SeriesKind, c.seriesKind);
     }
+}
+
+// Limits whose arrays would not fit a quarter of the memory fall back to the
+// built-in ones, with a message naming them.
+TEST(MemoryLimits, LimitsThatDoNotFitFallBack) {
+    constexpr std::uint64_t GiB = 1ull << 30;
+    struct Case {
+        int maxFiles, maxDepth, maxWLdata;
+        std::uint64_t memory;
+        int wantFiles, wantDepth, wantWLdata;
+        const char* named; // in the message; "" for none
+    };
+    const Case cases[] = {
+        {32767, 32767, 5000, 16 * GiB, 500, 200, 5000, "MaxFiles 32767"},
+        {2000, 1000, 32767, 4 * GiB, 2000, 1000, 32767, ""},
+        {1, 1, 32767, 4 << 20, 1, 1, 5000, "MaxWLdata 32767"},
+        {32767, 32767, 32767, 0, 32767, 32767, 32767, ""}, // memory unknown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        CommonState s;
+        s.MaxFiles = c.maxFiles;
+        s.MaxDepth = c.maxDepth;
+        s.MaxWLdata = c.maxWLdata;
+        const QString message = FitLimitsToMemory(s, c.memory);
+        EXPECT_EQ(s.MaxFiles, c.wantFiles);
+        EXPECT_EQ(s.MaxDepth, c.wantDepth);
+        EXPECT_EQ(s.MaxWLdata, c.wantWLdata);
+        EXPECT_EQ(message.isEmpty(), *c.named == 0);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.named))) << message.toStdString();
+    }
+    EXPECT_GT(GaugeArrayBytes(32767, 32767), 40 * GiB);
 }
 
 } // namespace

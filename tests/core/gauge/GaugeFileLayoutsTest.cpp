@@ -161,14 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                 7},
         BadCase{"word.STE", Cp932(Header("1") + Block1 + "#2020-02-01#,0,0,1\r\n11,abc,1,1\r\n"),
                 "abc", 2, 7},
-        BadCase{"deep.STE", Cp932(Header("30000")), "30000", 0, 0},
-        BadCase{"deep.STE", Cp932(Header("30000")), "200", 0, 0},
+        // More depths than MaxDepth are read and dropped, so the missing ones are the fault.
+        BadCase{"deep.STE", Cp932(Header("30000")), "ファイルの終わり", 0, 0},
         BadCase{"negdepth.STE", Cp932(Header("-3")), "-3", 0, 0},
         BadCase{"negdates.STE", Cp932(QStringLiteral("\"STR002\",\"調査\",\"B\",1,1,1,-2,1\r\n")),
                 "-2", 0, 0},
         BadCase{"baddate.STE", Cp932(Header("1") + Block1 + "#2020-13-45#,0,0,1\r\n1,1,1,1\r\n"),
                 "", 1, 7},
-        BadCase{"deep.dat", Cp932(QStringLiteral("No.1,30000,2\r\n")), "30000", 0, 0},
         BadCase{"negative.kei", Cp932(QStringLiteral("kei,B,-4\r\n")), "-4", 0, 0},
         BadCase{"blank.txt", Cp932(QStringLiteral("DST\r\n 2003/ 5/ 12\r\n1,7,2\r\n\r\n1,1,1\r\n")),
                 "", 1, 7},
@@ -178,6 +177,67 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) {
         return std::to_string(info.index) + "_" +
                QString::fromLatin1(info.param.name).replace(u'.', u'_').toStdString();
+    });
+
+// Files beyond the limits: every layout stops after MaxFiles dates and drops
+// the readings of depths after MaxDepth, keeping the dates aligned, and says so.
+struct CutCase {
+    const char* name;
+    QString text;
+    bool datesCut, depthsCut;
+    float r_2_2_0; // reading of date 2, depth 2, slot 0: shows the alignment
+};
+
+class CutReads : public testing::TestWithParam<CutCase> {};
+
+TEST_P(CutReads, StopAtTheLimitsAndSaySo) {
+    const CutCase& c = GetParam();
+    QTemporaryDir dir;
+    auto s = NewGaugeState(0, /*maxFiles=*/2, /*maxDepth=*/2);
+    const QString path = WriteFixture(QDir(dir.path()), QString::fromLatin1(c.name), c.text);
+    ReadCut cut;
+    ASSERT_FALSE(ReadGaugeFile(*s, path, &cut));
+    EXPECT_EQ(cut.Dates, c.datesCut);
+    EXPECT_EQ(cut.Depths, c.depthsCut);
+    EXPECT_EQ(s->GaugeData.DateCount, 2);
+    EXPECT_EQ(s->GaugeData.DepthCount, 2);
+    EXPECT_FLOAT_EQ(s->GaugeData.Reading(2, 2, 0), c.r_2_2_0);
+    const QString message = ReadCutMessage(cut, *s);
+    EXPECT_EQ(message.contains("MaxFiles"), c.datesCut) << message.toStdString();
+    EXPECT_EQ(message.contains("MaxDepth"), c.depthsCut) << message.toStdString();
+}
+
+QString ThreeBlocks(int depths) {
+    QString text;
+    for (int j = 1; j <= 3; ++j) {
+        text += QStringLiteral("#2020-01-0%1#,0,0,1\r\n").arg(j);
+        for (int i = 1; i <= depths; ++i)
+            text += QStringLiteral("%1,0,0,0\r\n").arg(10 * j + i);
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gauge, CutReads,
+    testing::Values(
+        CutCase{"v2.STE", Header("3") + "1\r\n2\r\n3\r\n" + ThreeBlocks(3), true, true, 22},
+        CutCase{"v2dates.STE", Header("2") + "1\r\n2\r\n" + ThreeBlocks(2), true, false, 22},
+        CutCase{"exact.STE", Header("2") + "1\r\n2\r\n" + ThreeBlocks(2).section("#", 0, 4), false,
+                false, 22},
+        CutCase{"old.dat", "No.1,3,1\r\n5,1,1,1,0,2,0,3,0\r\n5,1,2,21,0,22,0,23,0\r\n", false, true,
+                22},
+        CutCase{"old.kei",
+                "kei,B,3\r\n5,1,1,1,0,0,0,2,0,0,0,3,0,0,0\r\n5,1,2,21,0,0,0,22,0,0,0,23,0,0,0\r\n"
+                "5,1,3,1,1,1,1,1,1,1,1,1,1,1,1\r\n",
+                true, true, 22},
+        CutCase{"cut.txt",
+                "DST\r\n 2003/ 5/ 12\r\n1,11,0\r\n2,12,0\r\n3,13,0\r\n 2003/ 5/ 13\r\n1,21,0\r\n"
+                "2,22,0\r\n 2003/ 5/ 14\r\n1,31,0\r\n",
+                true, true, 22}),
+    [](const testing::TestParamInfo<CutCase>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(u'.', u'_');
+        return name.toStdString();
     });
 
 } // namespace

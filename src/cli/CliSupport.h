@@ -1,0 +1,55 @@
+// The conventions every job of pelvaro-cli follows, in one place:
+// - "pelvaro-cli JOB --help" (or -h) prints the job's usage on stdout, status 0;
+// - every message goes to stderr as one line beginning "pelvaro-cli: ", in Japanese;
+// - status 0 success, 1 a failure of input or output (a file that cannot be
+//   read or written, stdout that cannot be written), 2 a usage error (unknown
+//   job or option, missing or bad argument), whose message points to JOB --help;
+// - standard output is checked on every write (a full disk is a failure).
+#pragma once
+
+#include "common/FileError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum ExitStatus { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// One job: its name, its usage lines ("render FILE -o OUT ...") and what its
+// options mean; main() answers --help and -h for every job from this.
+struct Job {
+    const char* Name;
+    const char* Synopsis; // the arguments after the job name
+    const char* Summary;  // one line: what the job does
+    const char* Options;  // the option lines of JOB --help (may be empty)
+    int (*Run)(const QStringList& args);
+};
+
+// "pelvaro-cli: text" on stderr.
+void Message(const QString& text);
+// "pelvaro-cli: path: text".
+void FileMessage(const QString& path, const QString& text);
+// "pelvaro-cli: 警告: text": the job goes on.
+void Warning(const QString& text);
+// A read or write failure reported by core: the path and its fault.
+void ReportFileError(const FileError& error);
+
+// A usage error of a job, one line naming the job and its --help. Returns ExitUsage.
+int UsageError(const Job& job, const QString& text);
+// The job's full help on stdout. Returns ExitOk (ExitFailure when stdout fails).
+int PrintHelp(const Job& job);
+// True when the arguments ask for help (--help or -h anywhere).
+bool WantsHelp(const QStringList& args);
+
+// Writes bytes to stdout and flushes; on failure reports it and returns false.
+bool WriteStdout(const QByteArray& bytes);
+
+// A number argument of an option; nullopt-like false when the text is not one.
+bool ParseInt(const QString& text, int& value);
+
+// The value after option args[k]; advances k. Empty optional when missing.
+bool TakeValue(const QStringList& args, qsizetype& k, QString& value);
+
+} // namespace cli
