@@ -7,6 +7,7 @@
 #include "CliSupport.h"
 
 #include <QStringList>
+#include <span>
 
 int RunCalc(const QStringList& args);    // calc FILE [--ref N] [--first N] [--last N]
 int RunSeries(const QStringList& args);  // series FILE [--kind water|rain|other]
@@ -16,7 +17,9 @@ int RunMerge(const QStringList& args);   // merge BASE OTHER -o OUT [--truncate]
 // table, records, annual, datalist: reports as PDF pages or CSV.
 int RunReport(const QString& job, const QStringList& args);
 
-// The table entry of a job, for its usage messages.
+// Every job, in the order --help lists them (Jobs.cpp), and the entry of one
+// by name, for its usage messages.
+std::span<const cli::Job> AllJobs();
 const cli::Job& JobNamed(const char* name);
 
 // What convert and merge share: the limits, and whether a data set cut at a

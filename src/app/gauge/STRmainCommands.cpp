@@ -33,13 +33,14 @@ namespace {
 struct GaugeSnapshot {
     explicit GaugeSnapshot(const CommonState& s)
         : data(s.GaugeData), plot(s.GaugePlot), rows(s.RowStyles), stratum(s.Stratum),
-          waterLevelFile(s.WaterLevelFile), currentFile(s.CurrentGaugeFile),
-          strain(s.StrCoefficent), tilt(s.TiltCoefficent) {}
+          stratumOrigin(s.StratumOrigin), waterLevelFile(s.WaterLevelFile),
+          currentFile(s.CurrentGaugeFile), strain(s.StrCoefficent), tilt(s.TiltCoefficent) {}
     void Restore(CommonState& s) const {
         s.GaugeData = data;
         s.GaugePlot = plot;
         s.RowStyles = rows;
         s.Stratum = stratum;
+        s.StratumOrigin = stratumOrigin;
         s.WaterLevelFile = waterLevelFile;
         s.CurrentGaugeFile = currentFile;
         s.StrCoefficent = strain;
@@ -49,6 +50,7 @@ struct GaugeSnapshot {
     GaugePlotSettings plot;
     RowStyleTable rows;
     StratumTable stratum;
+    StratumSource stratumOrigin;
     QString waterLevelFile, currentFile;
     float strain, tilt;
 };
@@ -117,7 +119,8 @@ void STRmain::OpenFile() {
     state_.ErrorFileName = path;
 
     const GaugeSnapshot before(state_);
-    const MaybeFileError error = ReadGaugeFile(state_, path);
+    ReadCut cut;
+    const MaybeFileError error = ReadGaugeFile(state_, path, &cut);
     if (error && error->path == path) {
         // The gauge file itself could not be read: what was open stays.
         before.Restore(state_);
@@ -129,6 +132,10 @@ void STRmain::OpenFile() {
     if (state_.TiltCoefficent == 0) state_.TiltCoefficent = 0.02f;
     PositionAfterFile();
     if (error) ShowFileError(this, *error); // the stratum file it names
+    // Dates or depths beyond the limits were left out: saving would lose them.
+    if (cut.Any())
+        QMessageBox::warning(this, QStringLiteral("メモリのオーバーフロー"),
+                             path + QStringLiteral("\n") + ReadCutMessage(cut, state_));
 }
 
 void STRmain::MergeFile() {

@@ -9,6 +9,7 @@
 #include "plotsettings/SettingsNumbers.h"
 #include "plotsettings/StratumEditing.h"
 #include "plotsettings/StratumFile.h"
+#include "plotsettings/StratumSaving.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -235,6 +236,7 @@ void FrmClm::FillNameLists() {
 void FrmClm::DepthTyped(int row) {
     if (loading_) return;
     state_.Stratum.StratumDepth[std::size_t(SlotOf(row))] = SingleOf(ValueOf(SouDep_[row]->text()));
+    NoteStratumTableEdited(state_);
 }
 
 void FrmClm::DepthLeft(int row) {
@@ -248,6 +250,7 @@ void FrmClm::DepthLeft(int row) {
 void FrmClm::NameTyped(int row) {
     if (loading_) return;
     state_.Stratum.StratumName[std::size_t(SlotOf(row))] = Kubun_[row]->currentText();
+    NoteStratumTableEdited(state_);
 }
 
 void FrmClm::NameLeft(int row) {
@@ -256,6 +259,7 @@ void FrmClm::NameLeft(int row) {
 
 void FrmClm::InsertLayer() {
     InsertStratumLayer(state_.Stratum, SlotOf(lastRow_));
+    NoteStratumTableEdited(state_);
     const int row = lastRow_;
     ShowPage(page_);
     SouDep_[row]->setFocus(Qt::OtherFocusReason);
@@ -263,6 +267,7 @@ void FrmClm::InsertLayer() {
 
 void FrmClm::DeleteLayer() {
     DeleteStratumLayer(state_.Stratum, SlotOf(lastRow_));
+    NoteStratumTableEdited(state_);
     const int row = lastRow_;
     ShowPage(page_);
     SouDep_[row]->setFocus(Qt::OtherFocusReason);
@@ -270,6 +275,7 @@ void FrmClm::DeleteLayer() {
 
 void FrmClm::ClearTable() {
     state_.Stratum.Clear();
+    NoteStratumTableEdited(state_);
     // The file name box keeps its text until it is edited.
     state_.GaugePlot.StratumFile.clear();
     ShowPage(page_);
@@ -294,7 +300,8 @@ void FrmClm::OpenFile() {
     const QString path = AskPath(request);
     if (path.isEmpty()) return;
     state_.GaugePlot.StratumFile = path;
-    const MaybeFileError error = ReadStratumFile(path, state_.Stratum);
+    // The table now belongs to the file chosen here; only it is written back.
+    const MaybeFileError error = LoadStratumTable(state_, path);
     loading_ = true;
     ClmFName_->setText(path);
     loading_ = false;
@@ -314,25 +321,24 @@ void FrmClm::SaveAs() {
     const QString chosen = AskPath(request);
     if (chosen.isEmpty()) return;
     const QString path = StratumSavePath(chosen);
-    state_.GaugePlot.StratumFile = path;
     loading_ = true;
     ClmFName_->setText(path);
     loading_ = false;
-    Write(path);
+    // Sets the stratum file to the chosen one, which the table then belongs to.
+    if (const MaybeFileError error = SaveStratumTableAs(state_, path)) ShowFileError(this, *error);
 }
 
 void FrmClm::Overwrite() {
     const QString path = StratumPath();
-    if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) {
+    // Only the .CLM file the table was read from or saved to is overwritten;
+    // any other name (a rock-column file, a name typed or taken from a data
+    // file) goes through the save dialog.
+    if (IsNoStratumFile(path) || !QFileInfo(path).isFile() || !IsWritableStratumPath(path) ||
+        QFileInfo(path).absoluteFilePath() != state_.StratumOrigin.File) {
         SaveAs();
         return;
     }
-    Write(path);
-}
-
-void FrmClm::Write(const QString& path) {
-    if (const MaybeFileError error = WriteStratumFile(path, state_.Stratum))
-        ShowFileError(this, *error);
+    if (const MaybeFileError error = SaveStratumTable(state_)) ShowFileError(this, *error);
 }
 
 void FrmClm::done(int result) {

@@ -48,7 +48,6 @@ private:
     void OpenFile();
     void SaveAs();
     void Overwrite();
-    void Write(const QString& path);
     QString StratumPath() const;
 
     CommonState& state_;

@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 
 namespace {
@@ -221,6 +224,13 @@ TEST(RecordWriter, RoundTripsRandomValues) {
         singles.push_back(float(ordinary(random)));
         doubles.push_back(ordinary(random));
     }
+    // Values as typed (three decimals) come back exactly; the others within
+    // the seven significant digits a single is stored with.
+    const size_t typedFrom = singles.size();
+    for (int i = 0; i < 1000; ++i) {
+        singles.push_back(float(std::round(ordinary(random) * 1000) / 1000));
+        doubles.push_back(ordinary(random));
+    }
     std::uniform_int_distribution<int> day(-600000, 2958465), second(0, 86399);
     for (int i = 0; i < 3000; ++i) {
         const int s = i % 3 == 0 ? 0 : second(random);
@@ -237,7 +247,14 @@ TEST(RecordWriter, RoundTripsRandomValues) {
     }
     RecordReader r(w.Text());
     for (size_t i = 0; i < singles.size(); ++i) {
-        ASSERT_EQ(r.ReadSingle(), singles[i]) << i;
+        const float back = r.ReadSingle();
+        if (i >= typedFrom)
+            ASSERT_EQ(back, singles[i]) << i;
+        else
+            ASSERT_LE(
+                std::fabs(back - singles[i]),
+                std::max(5e-7f * std::fabs(singles[i]), std::numeric_limits<float>::denorm_min()))
+                << i << " " << singles[i] << " " << back;
         ASSERT_EQ(r.ReadNumber(), doubles[i]) << i;
         if (i < dates.size()) ASSERT_EQ(r.ReadDate(), dates[i]) << i;
     }

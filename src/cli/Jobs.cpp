@@ -1,0 +1,78 @@
+// The table of pelvaro-cli's jobs: names, usage and help texts, and the
+// routine of each. A new job adds its line here.
+#include "Commands.h"
+
+#include <cstring>
+
+namespace {
+
+int RunTableJob(const QStringList& args) {
+    return RunReport(QStringLiteral("table"), args);
+}
+int RunRecordsJob(const QStringList& args) {
+    return RunReport(QStringLiteral("records"), args);
+}
+int RunAnnualJob(const QStringList& args) {
+    return RunReport(QStringLiteral("annual"), args);
+}
+int RunDataListJob(const QStringList& args) {
+    return RunReport(QStringLiteral("datalist"), args);
+}
+
+// Every job, in the order --help lists them.
+const cli::Job Jobs[] = {
+    {"calc", "FILE [--ref N] [--first N] [--last N] [--max-dates N] [--max-depths N]",
+     "パイプ歪計・孔内傾斜計のデータファイル (.STE/.TLE など) を計算し、CSV で標準出力に書きます",
+     "  --ref N       基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     "  --first N     最初に出す日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     "  --last N      最後に出す日付の番号 (既定: ファイルの設定、なければ最新)\n",
+     RunCalc},
+    {"series", "FILE [--kind water|rain|other] [--max-records N]",
+     "時系列データファイル (.WLE/.RDF/.TDE、テキスト形式) の記録を CSV で標準出力に書きます",
+     "  --kind K      water (水位)、rain (降水量)、other (その他時系列)\n"
+     "                (既定: 拡張子またはテキスト形式の見出しから)\n",
+     RunSeries},
+    {"convert", "IN OUT [--truncate] [--max-dates N] [--max-depths N] [--max-records N]",
+     "データファイルを OUT の拡張子の形式に変換します (同じ種類のデータの間だけ)",
+     "  --truncate    上限で切れたデータでも書き出します (既定: 切れたら書きません)\n", RunConvert},
+    {"merge", "BASE OTHER -o OUT [--truncate] [--max-dates N] [--max-depths N] [--max-records N]",
+     "BASE の後ろに OTHER の日付 (歪計・傾斜計) または記録 (時系列) を追加し、OUT に書きます",
+     "  -o, --output OUT  書き出すファイル\n"
+     "  --truncate        上限で切れたデータでも書き出します (既定: 切れたら書きません)\n",
+     RunMerge},
+    {"render",
+     "FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom PERCENT | --fit] [--dpi N]",
+     "図 (.STE/.TLE/.OGF/.ITG) を印刷と同じ 1 ページに描き、PDF、SVG、PNG、BMP で保存します",
+     "  -o, --output OUT  .pdf、.svg、.png、.bmp\n"
+     "  --paper P         用紙 (A3、A4、A5、B4、B5、Letter、Legal、Folio など; 既定: A4)\n"
+     "  --landscape       横向き (既定: 縦向き)\n"
+     "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n"
+     "  --fit             用紙に収まる最大の倍率 (100 以下) で描きます\n"
+     "  --dpi N           画像と線幅の解像度 30～2400 (既定: 300)\n",
+     RunRender},
+    {"table", "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "歪計・傾斜計の計算表を PDF または CSV に書き出します", "", RunTableJob},
+    {"records",
+     "FILE [--from DATE] [--to DATE] -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "時系列の測定記録を PDF または CSV に書き出します",
+     "  --from DATE   最初の日付 yyyy/m/d [h:nn] (既定: 最初の記録)\n"
+     "  --to DATE     最後の日付 (既定: 最後の記録)\n",
+     RunRecordsJob},
+    {"annual", "FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv",
+     "時系列の年表を PDF または CSV に書き出します",
+     "  --fiscal      年度 (4 月から 3 月) で区切ります (既定: 暦年)\n", RunAnnualJob},
+    {"datalist", "FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します", "", RunDataListJob},
+};
+
+} // namespace
+
+std::span<const cli::Job> AllJobs() {
+    return Jobs;
+}
+
+const cli::Job& JobNamed(const char* name) {
+    for (const cli::Job& job : Jobs)
+        if (std::strcmp(job.Name, name) == 0) return job;
+    return Jobs[0];
+}
