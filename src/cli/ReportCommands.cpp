@@ -70,7 +70,7 @@ std::optional<ReportOptions> ParseOptions(const QString& job, const QStringList&
         const QString& a = args[k];
         auto value = [&]() -> std::optional<QString> {
             if (k + 1 >= args.size()) {
-                Fault(job, a + QStringLiteral(" needs a value"));
+                Fault(job, a + QStringLiteral(" には値が要ります"));
                 return std::nullopt;
             }
             return args[++k];
@@ -88,7 +88,7 @@ std::optional<ReportOptions> ParseOptions(const QString& job, const QStringList&
             if (!(v = value())) return std::nullopt;
             o.PaperCode = PaperCodeOfName(*v);
             if (!o.PaperCode) {
-                Fault(job, QStringLiteral("unknown paper '%1'").arg(*v));
+                Fault(job, QStringLiteral("用紙 '%1' はありません").arg(*v));
                 return std::nullopt;
             }
         } else if (job != u"annual" && a == u"--landscape") {
@@ -96,17 +96,17 @@ std::optional<ReportOptions> ParseOptions(const QString& job, const QStringList&
         } else if (o.Input.isEmpty() && !a.startsWith(u'-')) {
             o.Input = a;
         } else {
-            Fault(job, QStringLiteral("unexpected argument '%1'").arg(a));
+            Fault(job, QStringLiteral("余分な引数 '%1'").arg(a));
             return std::nullopt;
         }
     }
     if (o.Input.isEmpty() || o.Output.isEmpty() || (job == u"annual" && (!o.From || !o.To))) {
-        Fault(job, QStringLiteral("expected ") + QString::fromLatin1(UsageOf(job)));
+        Fault(job, QStringLiteral("使い方: pelvaro-cli ") + QString::fromLatin1(UsageOf(job)));
         return std::nullopt;
     }
     const QString ext = QFileInfo(o.Output).suffix().toLower();
     if (ext != u"pdf" && ext != u"csv") {
-        Fault(job, o.Output + QStringLiteral(": the output must end in .pdf or .csv"));
+        Fault(job, o.Output + QStringLiteral(": 出力は .pdf か .csv です"));
         return std::nullopt;
     }
     return o;
@@ -168,14 +168,14 @@ int RunTable(const ReportOptions& o) {
     }
     CountDates(*state);
     if (state->GaugeData.DateCount < 1 || state->GaugeData.DepthCount < 1) {
-        Fault(o.Job, o.Input + QStringLiteral(": no measurements to tabulate"));
+        Fault(o.Job, o.Input + QStringLiteral(": 表にする測定がありません"));
         return 1;
     }
     ApplyPlotWindowDefaults(*state);
     CalcGauge(*state);
     const GaugeTableRange range = GaugeTableRangeOf(*state);
     if (range.Last < range.First) {
-        Fault(o.Job, o.Input + QStringLiteral(": the last date lies before the first"));
+        Fault(o.Job, o.Input + QStringLiteral(": 最後の日付が最初の日付より前です"));
         return 1;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, GaugeTableCsv(*state, range));
@@ -212,14 +212,15 @@ int RunRecords(const ReportOptions& o) {
         if (!*option) continue;
         const std::optional<double> date = DateOption(o, *option);
         if (!date || *date < 1) {
-            Fault(o.Job, QStringLiteral("'%1' is not a date (yyyy/m/d [h:nn])").arg(**option));
+            Fault(o.Job,
+                  QStringLiteral("'%1' は日付ではありません (yyyy/m/d [h:nn])").arg(**option));
             return 2;
         }
         *bound = *date;
     }
     const RecordList list = BuildRecordList(source);
     if (list.Rows.empty()) {
-        Fault(o.Job, o.Input + QStringLiteral(": no records in the period"));
+        Fault(o.Job, o.Input + QStringLiteral(": 期間内に記録がありません"));
         return 1;
     }
     const RecordHeading heading{series.Kind, series.Set.KindText, series.Unit,
@@ -242,8 +243,8 @@ std::optional<int> YearOption(const QString& text) {
 int RunAnnual(const ReportOptions& o) {
     const std::optional<int> first = YearOption(*o.From), last = YearOption(*o.To);
     if (!first || !last || *last < *first) {
-        Fault(o.Job, QStringLiteral(
-                         "--from and --to take years (1900-9998), the first not after the last"));
+        Fault(o.Job, QStringLiteral("--from と --to には年 (1900～9998) を、--from が --to より後に"
+                                    "ならないように指定してください"));
         return 2;
     }
     auto state = std::make_unique<CommonState>();
@@ -260,7 +261,7 @@ int RunAnnual(const ReportOptions& o) {
         if (t.HasData) years.push_back(std::move(t));
     }
     if (years.empty()) {
-        Fault(o.Job, o.Input + QStringLiteral(": no data in the years asked for"));
+        Fault(o.Job, o.Input + QStringLiteral(": 指定の年にデータがありません"));
         return 1;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, AnnualTablesCsv(annual, years));
@@ -281,11 +282,11 @@ int RunDataList(const ReportOptions& o) {
     }
     const DataListInput input = ReadDataListColumns(*state);
     for (const FileError& fault : input.Faults)
-        Fault(o.Job, QStringLiteral("warning: ") + FaultText(fault, fault.path));
+        Fault(o.Job, QStringLiteral("警告: ") + FaultText(fault, fault.path));
     const std::optional<DataListTable> table =
         BuildDataList(input.Columns, state->SeriesPlot.FrameStart, state->SeriesPlot.FrameEnd);
     if (!table || table->DayRows == 0) {
-        Fault(o.Job, o.Input + QStringLiteral(": no values in the time frame"));
+        Fault(o.Job, o.Input + QStringLiteral(": 図の期間に値がありません"));
         return 1;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, DataListCsv(*table));
@@ -305,7 +306,7 @@ int RunReport(const QString& job, const QStringList& args) {
     const std::optional<ReportOptions> options = ParseOptions(job, args);
     if (!options) return 2;
     if (!QFileInfo(options->Input).isFile()) {
-        Fault(job, options->Input + QStringLiteral(": no such file"));
+        Fault(job, options->Input + QStringLiteral(": ファイルが見つかりません"));
         return 1;
     }
     InstallJapaneseFontSubstitutes();
