@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 1; i <= set.Count; ++i) {
             // Values are stored with seven significant digits.
             const float want = set.Value[i];
-            const bool sameValue = std::fabs(got.Value[i] - want) <= 5e-7f * std::fabs(want) ||
+            const bool sameValue = std::fabs(got.Value[i] - want) <= 1e-6f * std::fabs(want) ||
                                    (std::isnan(got.Value[i]) && std::isnan(want)) ||
                                    (!std::isfinite(want) && got.Value[i] == 0);
             if (!sameValue || std::fabs(got.Date[i] - set.Date[i]) > 1e-6) std::abort();

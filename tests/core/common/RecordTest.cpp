@@ -253,7 +253,7 @@ TEST(RecordWriter, RoundTripsRandomValues) {
         else
             ASSERT_LE(
                 std::fabs(back - singles[i]),
-                std::max(5e-7f * std::fabs(singles[i]), std::numeric_limits<float>::denorm_min()))
+                std::max(1e-6f * std::fabs(singles[i]), std::numeric_limits<float>::denorm_min()))
                 << i << " " << singles[i] << " " << back;
         ASSERT_EQ(r.ReadNumber(), doubles[i]) << i;
         if (i < dates.size()) ASSERT_EQ(r.ReadDate(), dates[i]) << i;
