@@ -239,6 +239,8 @@ TEST_F(FrmClmTest, RelativeNamesAreTakenFromTheGaugeFilesFolder) {
     state.GaugePlot.StratumFile = "BV-9.CLM";
     SetLayer(0, 2, "表土");
     WriteFile("BV-9.CLM", "1,\"old\"\r\n");
+    // The table came from the file the gauge file names, as reading it leaves it.
+    state.StratumOrigin.File = dir.filePath("BV-9.CLM");
     Open();
     Click(C<QPushButton>("CmdNewSave", 1));
     EXPECT_TRUE(asked.empty());
