@@ -92,8 +92,8 @@ median_ms() {
 
 export QT_QPA_PLATFORM=offscreen
 printf '%-18s %10s %10s %7s\n' figure pelvaro_ms gnuplot_ms ratio
-for spec in "typical 30 50" "largest 500 200"; do
-  set -- $spec
+for figure in "typical 30 50" "largest 500 200"; do
+  set -- $figure
   make_case "$1" "$2" "$3"
   ours=$(median_ms "$cli" render "$work/$1.STE" -o "$work/$1.png" --paper A3 --dpi 200)
   theirs=$(median_ms gnuplot "$work/$1.gp")

@@ -109,9 +109,9 @@ void PainterCanvas::FillRect(const QRectF& rect, int colorIndex) {
 }
 
 PainterCanvas::FontEntry& PainterCanvas::FontFor(const FontSpec& wanted) {
-    auto same = [&wanted](const FontSpec& spec) {
-        return spec.SizePt == wanted.SizePt && spec.Bold == wanted.Bold &&
-               spec.Family == wanted.Family;
+    auto same = [&wanted](const FontSpec& font) {
+        return font.SizePt == wanted.SizePt && font.Bold == wanted.Bold &&
+               font.Family == wanted.Family;
     };
     if (lastEntry_ && same(lastEntry_->Spec)) return *lastEntry_;
     // A figure uses a few dozen fonts at most, and marks and labels switch
