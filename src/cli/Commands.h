@@ -16,6 +16,8 @@ int RunRender(const QStringList& args);  // render FILE -o OUT [page options]
 int RunMerge(const QStringList& args);   // merge BASE OTHER -o OUT [--truncate]
 // table, records, annual, datalist: reports as PDF pages or CSV.
 int RunReport(const QString& job, const QStringList& args);
+int RunPrint(const QStringList& args);    // print FILE [--printer NAME] [page options]
+int RunPrinters(const QStringList& args); // printers
 
 // Every job, in the order --help lists them (Jobs.cpp), and the entry of one
 // by name, for its usage messages.

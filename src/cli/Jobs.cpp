@@ -63,6 +63,18 @@ const cli::Job Jobs[] = {
      "  --fiscal      年度 (4 月から 3 月) で区切ります (既定: 暦年)\n", RunAnnualJob},
     {"datalist", "FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
      "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します", "", RunDataListJob},
+    {"print",
+     "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] [--zoom PERCENT]",
+     "図 (.STE/.TLE/.OGF/.ITG) をプレビューの印刷と同じようにプリンタで印刷します",
+     "  --printer NAME    プリンタ (既定: 既定のプリンタ; 一覧は pelvaro-cli printers)\n"
+     "  --paper P         用紙 (既定: プリンタの用紙)\n"
+     "  --landscape       横向き (既定: プリンタの向き)\n"
+     "  --copies N        部数 1～999 (既定: 1)\n"
+     "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n",
+     RunPrint},
+    {"printers", "",
+     "インストールされたプリンタとその用紙を一覧にします (既定のプリンタに「既定」)", "",
+     RunPrinters},
 };
 
 } // namespace

@@ -26,7 +26,9 @@ QPageSize PageSizeOfPaperCode(int code) {
     return QPageSize(QPageSize::A4);
 }
 
-std::optional<int> PaperCodeOfName(const QString& name) {
+namespace {
+
+const std::array<std::pair<const char*, int>, 13>& PaperNames() {
     static const std::array<std::pair<const char*, int>, 13> names = {{
         {"LETTER", 1},
         {"TABLOID", 3},
@@ -42,6 +44,13 @@ std::optional<int> PaperCodeOfName(const QString& name) {
         {"FOLIO", 14},
         {"QUARTO", 15},
     }};
+    return names;
+}
+
+} // namespace
+
+std::optional<int> PaperCodeOfName(const QString& name) {
+    const auto& names = PaperNames();
     const QString upper = name.trimmed().toUpper();
     for (const auto& [text, code] : names)
         if (upper == QLatin1String(text)) return code;
@@ -49,4 +58,24 @@ std::optional<int> PaperCodeOfName(const QString& name) {
     const int code = upper.toInt(&ok);
     if (ok && code >= 1 && code <= 15) return code;
     return std::nullopt;
+}
+
+int PaperCodeOfPageSize(const QPageSize& size) {
+    if (!size.isValid()) return 0;
+    const int id = size.windowsId();
+    if (id >= 1 && id <= 15) return id;
+    // Folio and sizes given only by their dimensions.
+    for (int code = 1; code <= 15; ++code)
+        if (PageSizeOfPaperCode(code).isEquivalentTo(size)) return code;
+    return 0;
+}
+
+QString PaperNameOf(const QPageSize& size) {
+    const int code = PaperCodeOfPageSize(size);
+    for (const auto& [text, known] : PaperNames())
+        if (known == code) {
+            const QString name = QString::fromLatin1(text);
+            return name.size() <= 2 ? name : name.left(1) + name.mid(1).toLower();
+        }
+    return size.name();
 }

@@ -10,3 +10,10 @@
 QPageSize PageSizeOfPaperCode(int code);
 // "A4", "a3", "B4", "Letter", "Folio" ... or a code number; nullopt when unknown.
 std::optional<int> PaperCodeOfName(const QString& name);
+
+// The paper code of a page size (the standard Windows number); 0 for sizes
+// without one.
+int PaperCodeOfPageSize(const QPageSize& size);
+// The command line's name of a page size ("A4", "B4" ...), or Qt's name for
+// sizes without a paper code.
+QString PaperNameOf(const QPageSize& size);

@@ -78,8 +78,8 @@ QString Gauge(int n, int depths = 1) {
 }
 
 TEST(CliConventions, EveryJobAnswersHelpWithItsUsage) {
-    for (const char* job :
-         {"calc", "series", "convert", "merge", "render", "table", "records", "annual", "datalist"})
+    for (const char* job : {"calc", "series", "convert", "merge", "render", "table", "records",
+                            "annual", "datalist", "print", "printers"})
         for (const char* flag : {"--help", "-h"}) {
             SCOPED_TRACE(std::string(job) + " " + flag);
             const CliRun r = Cli({QString::fromLatin1(job), QString::fromLatin1(flag)});

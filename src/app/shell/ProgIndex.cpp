@@ -5,6 +5,8 @@
 #include "common/ShowFileError.h"
 #include "gauge/STRmain.h"
 #include "plotsettings/FrmWLGSet.h"
+#include "printing/FrmMatomete.h"
+#include "printing/PaperSetup.h"
 #include "series/WLdata.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgramIcon.h"
@@ -43,6 +45,9 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
     // Start-up reports nothing: without a readable settings file the built-in
     // values stay in place.
     startupError_ = RunStartup(state_, environment, &limitsMessage_);
+    // A remembered printer that is gone is told once the launcher is up.
+    if (environment.applyPrinterChoice && state_.NewPrinterHandling == 1)
+        printerNotice_ = MissingPrinterMessage(state_);
 
     setObjectName(QStringLiteral("ProgIndex"));
     setWindowTitle(ProductTitle());
@@ -69,11 +74,6 @@ ProgIndex::ProgIndex(CommonState& state, const StartupEnvironment& environment, 
     QWidget::setTabOrder(CmdIndex_[VisualOrder[0]], CmdIndex_[VisualOrder[1]]);
     for (std::size_t i = 1; i + 1 < VisualOrder.size(); ++i)
         QWidget::setTabOrder(CmdIndex_[VisualOrder[i]], CmdIndex_[VisualOrder[i + 1]]);
-
-    // Each button is enabled together with the window it opens; the sheet
-    // window is not built yet.
-    for (int index : {6})
-        CmdIndex_[index]->setEnabled(false);
 
     // Esc presses the cancel button (the time-series figure), as a click would;
     // nothing happens while that button is disabled.
@@ -137,8 +137,17 @@ void ProgIndex::CmdIndexClick(int index) {
         window->show();
         break;
     }
+    case SheetButton:
+        // One layout window, modeless: a second click brings it to the front.
+        if (!layoutWindow_) {
+            layoutWindow_ = new FrmMatomete(state_, this);
+            layoutWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        layoutWindow_->show();
+        layoutWindow_->raise();
+        layoutWindow_->activateWindow();
+        break;
     default:
-        // 6 opens the multi-figure layout; it is connected here when it is built.
         break;
     }
 }
@@ -151,6 +160,10 @@ void ProgIndex::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (centred_) return;
     centred_ = true;
+    if (!printerNotice_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::information(this, QStringLiteral("プリンタ設定"), printerNotice_);
+        });
     if (const QScreen* screen =
             this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

@@ -5,6 +5,7 @@
 #include "common/FileError.h"
 #include "common/Startup.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -21,6 +22,7 @@ public:
     static constexpr int ButtonCount = 7;
     static constexpr int CancelButton = 4; // pressed by Esc
     static constexpr int ExitButton = 5;
+    static constexpr int SheetButton = 6;
 
     // Runs the start-up on state with the given environment.
     ProgIndex(CommonState& state, const StartupEnvironment& environment, QWidget* parent = nullptr);
@@ -44,6 +46,8 @@ private:
     CommonState& state_;
     MaybeFileError startupError_;
     QString limitsMessage_;
+    QString printerNotice_;
+    QPointer<QDialog> layoutWindow_; // the multi-figure layout, while open
     std::array<QPushButton*, ButtonCount> CmdIndex_{};
     QPointer<FrmWLGSet> seriesPlotWindow_; // modeless, one at a time
     QPointer<WLdata> seriesWindow_;        // modeless, one at a time

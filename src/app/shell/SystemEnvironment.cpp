@@ -4,30 +4,17 @@
 #include "common/ProgramFolder.h"
 #include "common/SystemInfo.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "printing/PrinterList.h"
+#include "render/SystemPrinters.h"
+
+#include <memory>
 
 namespace {
 
-// Windows paper source numbers from Qt's (one apart, cassette 14).
-int BinCode(QPrinter::PaperSource source) {
-    if (source == QPrinter::Cassette) return 14;
-    if (source >= QPrinter::OnlyOne && source <= QPrinter::LargeCapacity)
-        return static_cast<int>(source) + 1;
-    return 0;
-}
-
-std::optional<PrinterChoice> SystemPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return std::nullopt;
-    QPrinter printer(info);
-    PrinterChoice choice;
-    choice.DeviceName = info.printerName();
-    choice.PaperSize = printer.pageLayout().pageSize().windowsId();
-    choice.PaperBin = BinCode(printer.paperSource());
-    choice.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+std::optional<PrinterChoice> SystemPrinter(const PrinterList& printers) {
+    const InstalledPrinter* printer = printers.Default();
+    if (!printer || printer->Name == PdfFilePrinterName) return std::nullopt;
+    PrinterChoice choice = printer->Defaults;
     choice.Copies = 1;
     return choice;
 }
@@ -38,9 +25,11 @@ StartupEnvironment SystemStartupEnvironment() {
     StartupEnvironment environment;
     environment.os = QueryOsVersion();
     environment.programFolder = ChooseProgramFolder(ExecutableFolder());
-    environment.systemPrinter = SystemPrinter();
+    auto printers = std::make_shared<PrinterList>(QueryPrinters());
+    environment.systemPrinter = SystemPrinter(*printers);
     environment.memoryBytes = PhysicalMemoryBytes();
-    // applyPrinterChoice stays unset until the printer window and its
-    // ApplyPrinterChoice exist; start-up then applies nothing.
+    environment.applyPrinterChoice = [printers](CommonState& state) {
+        ApplyPrinterChoice(state, *printers);
+    };
     return environment;
 }

@@ -41,6 +41,10 @@ struct CommonState {
 
     PlotDefaults Defaults;
     PrinterChoice Printer;
+    // The printer all drawing and printing uses now, with its settings: the
+    // system's printer at start-up, then what the printer window and
+    // ApplyPrinterChoice make current. An empty name is the system default.
+    PrinterChoice ActivePrinter;
     // 1 only while a choice made in the printer window (or the start-up's own
     // call) may be applied to the printer.
     int PrinterWindowAnswered = 0;

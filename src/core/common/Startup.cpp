@@ -70,6 +70,7 @@ MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environm
     // 3. Printer defaults from the system's printer.
     if (environment.systemPrinter) state.Printer = *environment.systemPrinter;
     state.Printer.Copies = 1;
+    state.ActivePrinter = state.Printer;
 
     // 4. and 5. Built-in defaults, then the settings file over them. Order
     // matters: the buffers below are sized from the limits that result.

@@ -79,8 +79,8 @@ TEST(ProgIndex, SevenButtonsWithTheirCaptionsAndFont) {
         EXPECT_EQ(button->text(), QString::fromUtf16(captions[i]));
         EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
-        // Exit and the jobs whose windows exist work.
-        EXPECT_EQ(button->isEnabled(), i != 6);
+        // Every job's window exists.
+        EXPECT_TRUE(button->isEnabled());
     }
     // The requested font is mapped to an installed one that has the glyphs.
     const QFont font = launcher.Button(0)->font();

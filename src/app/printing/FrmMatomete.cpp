@@ -1,0 +1,261 @@
+#include "printing/FrmMatomete.h"
+
+#include "common/CommonState.h"
+#include "common/Numbers.h"
+#include "common/ShowFileError.h"
+#include "drawing/FrmCrosVew.h"
+#include "printing/LayoutFile.h"
+#include "printing/PaperSetup.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString LayoutFilters = QStringLiteral("統合図化ファイル (*.ITG);;すべてのファイル (*.*)");
+const QString FigureFilters =
+    QStringLiteral("時系列図化ファイル (*.OGF);;歪計ファイル (*.STE);;孔内傾斜計ファイル (*.TLE);;"
+                   "すべてのファイル (*.*)");
+
+QString PositionText(double value) {
+    return FormatNumber(value, u"0");
+}
+
+} // namespace
+
+FrmMatomete::FrmMatomete(CommonState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+      state_(state) {
+    setObjectName(QStringLiteral("FrmMatomete"));
+    setWindowTitle(QStringLiteral("複数ファイルの印刷"));
+
+    auto* grid = new QGridLayout;
+    auto* place = new QLabel(QStringLiteral("作図位置(図左下端 mm)"), this);
+    place->setAlignment(Qt::AlignCenter);
+    auto* fromLeft = new QLabel(QStringLiteral("左から(&L)"), this);
+    auto* fromBottom = new QLabel(QStringLiteral("下から(&B)"), this);
+    auto* files = new QLabel(QStringLiteral("作図ファイル(&F)"), this);
+    grid->addWidget(place, 0, 1, 1, 2);
+    grid->addWidget(fromLeft, 1, 1, Qt::AlignCenter);
+    grid->addWidget(fromBottom, 1, 2, Qt::AlignCenter);
+    grid->addWidget(files, 1, 3);
+    for (int i = 0; i < Rows; ++i) {
+        const auto r = std::size_t(i);
+        grid->addWidget(new QLabel(QString::number(i + 1), this), i + 2, 0);
+        TxtX_[r] = new QLineEdit(this);
+        TxtY_[r] = new QLineEdit(this);
+        TxtFiles_[r] = new QLineEdit(this);
+        CmdSansyo_[r] = new QPushButton(QStringLiteral("参照(&%1)").arg(i + 1), this);
+        TxtX_[r]->setObjectName(QStringLiteral("TxtX[%1]").arg(i));
+        TxtY_[r]->setObjectName(QStringLiteral("TxtY[%1]").arg(i));
+        TxtFiles_[r]->setObjectName(QStringLiteral("TxtFiles[%1]").arg(i));
+        CmdSansyo_[r]->setObjectName(QStringLiteral("CmdSansyo[%1]").arg(i));
+        CmdSansyo_[r]->setAutoDefault(false);
+        for (QLineEdit* box : {TxtX_[r], TxtY_[r]}) {
+            box->setFixedWidth(70);
+            box->setAlignment(Qt::AlignRight);
+        }
+        TxtFiles_[r]->setMinimumWidth(420);
+        for (int c = 0; c < 4; ++c)
+            Cell(i, c)->installEventFilter(this);
+        grid->addWidget(TxtX_[r], i + 2, 1);
+        grid->addWidget(TxtY_[r], i + 2, 2);
+        grid->addWidget(TxtFiles_[r], i + 2, 3);
+        grid->addWidget(CmdSansyo_[r], i + 2, 4);
+        connect(CmdSansyo_[r], &QPushButton::clicked, this, [this, i] { BrowseClick(i); });
+    }
+    fromLeft->setBuddy(TxtX_[0]);
+    fromBottom->setBuddy(TxtY_[0]);
+    files->setBuddy(TxtFiles_[0]);
+
+    struct ButtonSpec {
+        const char* name;
+        QString caption;
+        void (FrmMatomete::*click)();
+    };
+    const ButtonSpec specs[] = {
+        {"CmdClear", QStringLiteral("クリア(&C)"), &FrmMatomete::ClearClick},
+        {"CmdOpen", QStringLiteral("開く(&O)"), &FrmMatomete::OpenClick},
+        {"CmdSave", QStringLiteral("保存(&S)"), &FrmMatomete::SaveClick},
+        {"CmdOK", QStringLiteral("描画(&V)"), &FrmMatomete::DrawClick},
+        {"CmdYousi", QStringLiteral("用紙設定(&P)"), nullptr},
+        {"CmdCancel", QStringLiteral("終了(&Q)"), nullptr},
+    };
+    auto* buttons = new QHBoxLayout;
+    QWidget* previous = CmdSansyo_[Rows - 1];
+    for (int c = 0; c < Rows; ++c) {
+        const auto r = std::size_t(c);
+        if (c > 0) QWidget::setTabOrder(CmdSansyo_[r - 1], TxtX_[r]);
+        QWidget::setTabOrder(TxtX_[r], TxtY_[r]);
+        QWidget::setTabOrder(TxtY_[r], TxtFiles_[r]);
+        QWidget::setTabOrder(TxtFiles_[r], CmdSansyo_[r]);
+    }
+    for (const ButtonSpec& spec : specs) {
+        auto* button = new QPushButton(spec.caption, this);
+        button->setObjectName(QLatin1String(spec.name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+        if (spec.click) connect(button, &QPushButton::clicked, this, spec.click);
+        if (QLatin1String(spec.name) == QLatin1String("CmdYousi"))
+            connect(button, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
+        if (QLatin1String(spec.name) == QLatin1String("CmdCancel"))
+            connect(button, &QPushButton::clicked, this, &QDialog::close);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Opening: empty rows, then the layout last drawn.
+    openingError_ = OpenSheetMemory(state_.Sheet, state_.ProgramFolder);
+    ShowLayout();
+}
+
+QWidget* FrmMatomete::Cell(int row, int column) const {
+    const auto r = std::size_t((row % Rows + Rows) % Rows);
+    switch (column) {
+    case 0:
+        return TxtX_[r];
+    case 1:
+        return TxtY_[r];
+    case 2:
+        return TxtFiles_[r];
+    default:
+        return CmdSansyo_[r];
+    }
+}
+
+void FrmMatomete::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!openingError_) return;
+    // A malformed STCVFILE.DAT is told once the window is up; the rows stay empty.
+    QTimer::singleShot(0, this, [this, error = *openingError_] { ShowFileError(this, error); });
+    openingError_.reset();
+}
+
+void FrmMatomete::ShowLayout() {
+    for (int i = 0; i < Rows; ++i) {
+        const SheetSlot& slot = state_.Sheet.Slots[std::size_t(i)];
+        const bool used = !slot.FigureFile.isEmpty() || slot.LeftMm != 0 || slot.BottomMm != 0;
+        TxtX_[std::size_t(i)]->setText(used ? PositionText(slot.LeftMm) : QString());
+        TxtY_[std::size_t(i)]->setText(used ? PositionText(slot.BottomMm) : QString());
+        TxtFiles_[std::size_t(i)]->setText(slot.FigureFile);
+    }
+}
+
+void FrmMatomete::TakeRows() {
+    for (int i = 0; i < Rows; ++i) {
+        SheetSlot& slot = state_.Sheet.Slots[std::size_t(i)];
+        slot.LeftMm = float(ValueOf(TxtX_[std::size_t(i)]->text()));
+        slot.BottomMm = float(ValueOf(TxtY_[std::size_t(i)]->text()));
+        slot.FigureFile = TxtFiles_[std::size_t(i)]->text();
+    }
+}
+
+bool FrmMatomete::eventFilter(QObject* watched, QEvent* event) {
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < 4; ++column) {
+            if (watched != Cell(row, column)) continue;
+            auto* box = qobject_cast<QLineEdit*>(Cell(row, column));
+            if (box && event->type() == QEvent::FocusIn)
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            if (box && column < 2 && event->type() == QEvent::FocusOut)
+                box->setText(PositionText(ValueOf(box->text())));
+            if (event->type() == QEvent::KeyPress &&
+                CellKey(row, column, static_cast<QKeyEvent*>(event)))
+                return true;
+            return QDialog::eventFilter(watched, event);
+        }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool FrmMatomete::CellKey(int row, int column, QKeyEvent* key) {
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    const bool box = column < 3;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!box) return false;
+        // left -> bottom -> path -> the next row's left box
+        Cell(column == 2 ? row + 1 : row, column == 2 ? 0 : column + 1)->setFocus();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!box || shift) return false;
+        Cell(row + (key->key() == Qt::Key_Down ? 1 : -1), column)->setFocus();
+        return true;
+    case Qt::Key_Right:
+        if (!box || !shift) return false;
+        Cell(row, column + 1)->setFocus();
+        return true;
+    case Qt::Key_Left:
+        if (!box || !shift) return false;
+        if (column == 0)
+            Cell(row - 1, 3)->setFocus();
+        else
+            Cell(row, column - 1)->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrmMatomete::ClearClick() {
+    state_.Sheet = SheetLayout{};
+    for (int i = 0; i < Rows; ++i) {
+        TxtX_[std::size_t(i)]->clear();
+        TxtY_[std::size_t(i)]->clear();
+        TxtFiles_[std::size_t(i)]->clear();
+    }
+}
+
+void FrmMatomete::OpenClick() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("開く"), QString(), LayoutFilters);
+    if (path.isEmpty()) return;
+    const MaybeFileError error = ReadLayoutFile(state_.Sheet, path);
+    ShowLayout();
+    if (error) ShowFileError(this, *error);
+}
+
+void FrmMatomete::SaveClick() {
+    TakeRows();
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("保存"), QString(), LayoutFilters);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ITG");
+    if (const MaybeFileError error = WriteLayoutFile(state_.Sheet, path))
+        ShowFileError(this, *error);
+}
+
+void FrmMatomete::DrawClick() {
+    TakeRows();
+    if (const MaybeFileError error = SaveSheetMemory(state_.Sheet, state_.ProgramFolder))
+        ShowFileError(this, *error);
+    FrmCrosVew sheet(state_, this);
+    sheet.exec();
+}
+
+void FrmMatomete::BrowseClick(int row) {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("参照"), QString(), FigureFilters);
+    if (path.isEmpty()) return;
+    state_.Sheet.Slots[std::size_t(row)].FigureFile = path;
+    TxtFiles_[std::size_t(row)]->setText(path);
+    TxtFiles_[std::size_t(row)]->setFocus();
+}

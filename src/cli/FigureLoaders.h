@@ -1,0 +1,25 @@
+// The figure files the command line draws (.STE, .TLE, .OGF, .ITG): each kind
+// has a loader that fills the state and says how the page is drawn, the same
+// way for render and print.
+#pragma once
+
+#include "common/FileError.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Canvas;
+struct CommonState;
+
+// Draws the loaded figure on a page pageHeightMm high at the zoom; returns the
+// faults of files read while drawing.
+using FigureDrawer =
+    std::function<std::vector<FileError>(Canvas& canvas, double pageHeightMm, double zoomPercent)>;
+
+// Reads the figure file into the state and sets how it is drawn.
+using FigureLoader = MaybeFileError (*)(CommonState& state, const QString& path,
+                                        FigureDrawer& draw);
+
+// The loader of the file's extension; null for other files.
+FigureLoader LoaderFor(const QString& path);

@@ -1,0 +1,183 @@
+// print: a figure file sent to a printer exactly as the preview's print
+// command sends it; printers: the installed printers with their own paper.
+#include "Commands.h"
+#include "FigureLoaders.h"
+#include "FileKinds.h"
+
+#include "common/CommonState.h"
+#include "render/FontMapping.h"
+#include "render/PaperSizes.h"
+#include "render/SystemPrinters.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct PrintOptions {
+    QString Input;
+    QString Printer; // empty: the default printer
+    std::optional<int> PaperCode;
+    bool Landscape = false;
+    int Copies = 1;
+    double ZoomPercent = 100;
+    cli::Limits Limits;
+};
+
+// The real printers: the PDF file printer offered by the windows is no queue.
+PrinterList RealPrinters() {
+    PrinterList printers = QueryPrinters();
+    std::erase_if(printers.Printers,
+                  [](const InstalledPrinter& p) { return p.Name == PdfFilePrinterName; });
+    if (printers.DefaultName == PdfFilePrinterName) printers.DefaultName.clear();
+    return printers;
+}
+
+// Parses the arguments; a usage message and nullopt when they do not make sense.
+std::optional<PrintOptions> ParseOptions(const cli::Job& job, const QStringList& args) {
+    PrintOptions options;
+    options.Limits = cli::SettingsLimits();
+    for (qsizetype k = 0; k < args.size(); ++k) {
+        const QString& a = args[k];
+        QString value;
+        auto needValue = [&] {
+            if (cli::TakeValue(args, k, value)) return true;
+            cli::UsageError(job, a + QStringLiteral(" には値が要ります"));
+            return false;
+        };
+        if (a == u"--printer") {
+            if (!needValue()) return std::nullopt;
+            options.Printer = value;
+        } else if (a == u"--paper") {
+            if (!needValue()) return std::nullopt;
+            options.PaperCode = PaperCodeOfName(value);
+            if (!options.PaperCode) {
+                cli::UsageError(job, QStringLiteral("用紙 '%1' はありません (A3、A4、A5、B4、B5、"
+                                                    "Letter、Legal、Folio など)")
+                                         .arg(value));
+                return std::nullopt;
+            }
+        } else if (a == u"--landscape") {
+            options.Landscape = true;
+        } else if (a == u"--copies") {
+            if (!needValue()) return std::nullopt;
+            int copies = 0;
+            if (!cli::ParseInt(value, copies) || copies < 1 || copies > 999) {
+                cli::UsageError(job, QStringLiteral("--copies には 1 から 999 までの部数を"
+                                                    "指定してください"));
+                return std::nullopt;
+            }
+            options.Copies = copies;
+        } else if (a == u"--zoom") {
+            if (!needValue()) return std::nullopt;
+            bool ok = false;
+            const double zoom = value.toDouble(&ok);
+            if (!ok || !(zoom >= 1 && zoom <= 1000)) {
+                cli::UsageError(job, QStringLiteral("--zoom には 1 から 1000 までの倍率 (%) を"
+                                                    "指定してください"));
+                return std::nullopt;
+            }
+            options.ZoomPercent = zoom;
+        } else {
+            const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, options.Limits);
+            if (taken == cli::OptionTaken::Bad) return std::nullopt;
+            if (taken == cli::OptionTaken::Taken) continue;
+            if (options.Input.isEmpty() && !a.startsWith(u'-')) {
+                options.Input = a;
+            } else {
+                cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
+                return std::nullopt;
+            }
+        }
+    }
+    if (options.Input.isEmpty()) {
+        cli::UsageError(job, QStringLiteral("FILE を指定してください"));
+        return std::nullopt;
+    }
+    if (!cli::LimitsFitMemory(job, options.Limits)) return std::nullopt;
+    return options;
+}
+
+} // namespace
+
+int RunPrint(const QStringList& args) {
+    const cli::Job& job = JobNamed("print");
+    const std::optional<PrintOptions> options = ParseOptions(job, args);
+    if (!options) return cli::ExitUsage;
+    const QString& input = options->Input;
+    if (!QFileInfo(input).isFile()) {
+        cli::FileMessage(input, QStringLiteral("ファイルが見つかりません"));
+        return cli::ExitFailure;
+    }
+    const FigureLoader load = LoaderFor(input);
+    if (!load) {
+        const cli::FileFamily family = cli::FamilyByContent(input) != cli::FileFamily::Unknown
+                                           ? cli::FamilyByContent(input)
+                                           : cli::FamilyByExtension(input);
+        cli::FileMessage(input, cli::WrongKindMessage(family, "print",
+                                                      QStringLiteral("図のファイル (.STE/.TLE/"
+                                                                     ".OGF/.ITG)")));
+        return cli::ExitFailure;
+    }
+
+    const PrinterList printers = RealPrinters();
+    const QString name = options->Printer.isEmpty() ? printers.DefaultName : options->Printer;
+    const InstalledPrinter* printer = printers.Find(name);
+    if (!printer) {
+        cli::Message(name.isEmpty() ? QStringLiteral("プリンタがインストールされていません")
+                                    : QStringLiteral("プリンタ '%1' はありません (一覧は "
+                                                     "pelvaro-cli printers)")
+                                          .arg(name));
+        return cli::ExitFailure;
+    }
+
+    InstallJapaneseFontSubstitutes();
+    auto state = std::make_unique<CommonState>();
+    cli::ApplyLimits(*state, options->Limits);
+    FigureDrawer draw;
+    if (MaybeFileError error = load(*state, input, draw)) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
+    }
+
+    // The printer with its own settings and what the options change.
+    PrinterChoice current = printer->Defaults;
+    if (options->PaperCode) current.PaperSize = *options->PaperCode;
+    if (options->Landscape) current.Orientation = 2;
+    current.Copies = options->Copies;
+    const double pageHeightMm = PageOfPrinter(current).SizeMm().height();
+
+    std::vector<FileError> drawingFaults;
+    const MaybeFileError sent = PrintPage(
+        current, printers, state->Styles,
+        [&](Canvas& canvas) { drawingFaults = draw(canvas, pageHeightMm, options->ZoomPercent); },
+        QFileInfo(input).fileName());
+    for (const FileError& fault : drawingFaults)
+        cli::Warning(fault.path.isEmpty() ? fault.text
+                                          : fault.path + QStringLiteral(": ") + fault.text);
+    if (sent) {
+        cli::FileMessage(current.DeviceName, sent->text);
+        return cli::ExitFailure;
+    }
+    return cli::ExitOk;
+}
+
+int RunPrinters(const QStringList& args) {
+    if (!args.isEmpty())
+        return cli::UsageError(JobNamed("printers"), QStringLiteral("引数はいりません"));
+    const PrinterList printers = RealPrinters();
+    if (printers.Printers.empty()) {
+        cli::Message(QStringLiteral("プリンタがインストールされていません"));
+        return cli::ExitOk;
+    }
+    // One line a printer: name, its own paper, and "既定" for the default.
+    QByteArray text;
+    for (const InstalledPrinter& p : printers.Printers) {
+        const PageTarget page = PageOfPrinter(p.Defaults);
+        text += p.Name.toUtf8() + '\t' + PaperNameOf(page.Size).toUtf8() +
+                (p.Name == printers.DefaultName ? QByteArray("\t既定") : QByteArray()) + '\n';
+    }
+    return cli::WriteStdout(text) ? cli::ExitOk : cli::ExitFailure;
+}

@@ -1,0 +1,41 @@
+#include "drawing/GaugeFigureFile.h"
+
+#include "common/CommonState.h"
+#include "common/StoredPath.h"
+#include "drawing/FigureDefaults.h"
+#include "gauge/CountDates.h"
+#include "gauge/GaugeFileFormat.h"
+#include "gauge/GaugeFileReader.h"
+#include "gauge/NewGaugeData.h"
+#include "plotsettings/SeriesPlotFile.h"
+
+MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
+                                   std::vector<FileError>& warnings) {
+    const int instrument = GaugeInstrumentOfFile(path);
+    state.JobKind = instrument;
+    state.DrawKind = instrument;
+    state.GaugeExtension = instrument == 1 ? QStringLiteral("TLE") : QStringLiteral("STE");
+    state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
+    state.Styles.DirectionTexts[1] = state.Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
+    StartGaugeJob(state);
+    if (MaybeFileError error = ReadGaugeFile(state, path)) return error;
+    state.CurrentGaugeFile = path;
+    CountDates(state);
+    if (state.GaugeData.DateCount < 1 || state.GaugeData.DepthCount < 1)
+        return FileError{path, QStringLiteral("no measurements to draw")};
+
+    // Files named inside the gauge file are found beside it.
+    auto& plot = state.GaugePlot;
+    for (QString* named :
+         {&state.WaterLevelFile, &plot.RainFile, &plot.StratumFile, &plot.SeriesSettingsFile})
+        if (!named->isEmpty() && *named != QStringLiteral("0"))
+            *named = ResolveStoredPath(path, *named);
+    ApplyPlotWindowDefaults(state);
+    if (!(plot.FrameEnd > plot.FrameStart))
+        return FileError{path, QStringLiteral("the time frame of the figure is empty")};
+
+    if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0)
+        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))
+            warnings.push_back(*error);
+    return std::nullopt;
+}

@@ -1,0 +1,31 @@
+// The system's printers through Qt's printer layer: the list of installed
+// printers, the page of the current printer, and printing one drawn page on it.
+#pragma once
+
+#include "PaperSizes.h"
+#include "RenderTargets.h"
+#include "common/FileError.h"
+#include "printing/PrinterChoice.h"
+#include "printing/PrinterList.h"
+
+#include <QPageSize>
+#include <QPrinter>
+
+// The installed printers with their own settings. When none is installed the
+// list holds the PDF file printer alone, as the default.
+PrinterList QueryPrinters();
+
+// Windows bin codes of Qt's paper sources (0 where there is none) and back.
+int BinCodeOfSource(QPrinter::PaperSource source);
+QPrinter::PaperSource SourceOfBinCode(int code);
+
+// The page of the current printer: its paper size and orientation. A paper
+// code of 0 takes the printer's own paper (A4 when it does not say).
+PageTarget PageOfPrinter(const PrinterChoice& printer);
+
+// Draws one page on the printer and sends it as a job named documentName. The
+// PDF file printer writes pdfFile instead (atomically); it must not be empty
+// then. Failures come back with the printer's name or the file's path.
+MaybeFileError PrintPage(const PrinterChoice& printer, const PrinterList& printers,
+                         const StyleTables& styles, const PageDrawer& draw,
+                         const QString& documentName, const QString& pdfFile = {});

@@ -1,0 +1,90 @@
+#include "drawing/FrmCrosVew.h"
+#include "AnswerModal.h"
+#include "FigureFixture.h"
+#include "ImageLines.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The leftmost and lowest dark pixel columns/rows of an image.
+QRect Ink(const QImage& image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+class FrmCrosVewTest : public ::testing::Test {
+protected:
+    CommonState state;
+    void SetUp() override {
+        state.ActivePrinter = PdfFilePrinter(8, 2); // A3 landscape
+        state.Sheet.Slots[0] = {40, 30, SamplePath("BV-1.STE")};
+        state.Sheet.Slots[2] = {250, 30, SamplePath("EX-1.OGF")};
+    }
+};
+
+TEST_F(FrmCrosVewTest, DrawsThePlacesOnACopyOfTheState) {
+    state.GaugeData.SurveyName = QStringLiteral("開いているデータ");
+    state.DrawKind = 1;
+    FrmCrosVew sheet(state);
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("複数図の統合印刷"));
+    EXPECT_TRUE(sheet.PictureFaults().empty());
+    const QImage& picture = sheet.PictureImage();
+    EXPECT_GT(picture.width(), picture.height());
+    // Both places are drawn: ink on either side of the 240 mm line.
+    const double pxPerMm = picture.width() / 420.0;
+    const QRect left = Ink(picture.copy(0, 0, int(240 * pxPerMm), picture.height()));
+    const QRect right = Ink(picture.copy(int(240 * pxPerMm), 0, picture.width(), picture.height()));
+    EXPECT_TRUE(left.isValid());
+    EXPECT_TRUE(right.isValid());
+    EXPECT_EQ(state.GaugeData.SurveyName, QStringLiteral("開いているデータ"));
+    EXPECT_EQ(state.DrawKind, 1);
+}
+
+TEST_F(FrmCrosVewTest, ZoomFiftyHalvesTheSheetAboutTheBaseLine) {
+    state.Sheet.Slots[2] = {};
+    FrmCrosVew sheet(state);
+    const double pxPerMm = sheet.PictureImage().width() / 420.0;
+    const double baseY = sheet.PictureImage().height() - 5 * pxPerMm;
+    const QRect full = Ink(sheet.PictureImage());
+    auto* box = sheet.findChild<QLineEdit*>(QStringLiteral("Resize1"));
+    box->setText(QStringLiteral("50"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    const QRect half = Ink(sheet.PictureImage());
+    EXPECT_NEAR(half.left(), full.left() / 2.0, 2);
+    EXPECT_NEAR(half.width(), full.width() / 2.0, 3);
+    EXPECT_NEAR(baseY - half.bottom(), (baseY - full.bottom()) / 2, 2);
+}
+
+TEST_F(FrmCrosVewTest, OnPaperTheFiguresSitFourMillimetresFurtherLeft) {
+    state.Sheet.Slots[2] = {};
+    FrmCrosVew sheet(state);
+    const double picturePxPerMm = sheet.PictureImage().width() / 420.0;
+    const double pictureLeftMm =
+        LeftmostVerticalLine(sheet.PictureImage(), int(40 * picturePxPerMm)) / picturePxPerMm;
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("sheet.png"));
+    AnswerNextFileDialog(png);
+    sheet.findChild<QPushButton*>(QStringLiteral("CmdBMP"))->click();
+    const QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    const double pagePxPerMm = page.width() / 420.0;
+    const double pageLeftMm = LeftmostVerticalLine(page, int(40 * pagePxPerMm)) / pagePxPerMm;
+    EXPECT_NEAR(pictureLeftMm - pageLeftMm, 4, 0.5);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "drawing/FrmView.h"
+#include "AnswerModal.h"
+#include "FigureFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The box around every non-white pixel of the picture.
+QRect InkBox(const QImage& image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+class FrmViewTest : public ::testing::Test {
+protected:
+    CommonState state;
+    void SetUp() override {
+        LoadSampleGauge(state);
+        state.ActivePrinter = PdfFilePrinter(8, 1); // A3 portrait
+    }
+    static void EnterZoom(FrmView& view, const QString& text) {
+        auto* box = view.findChild<QLineEdit*>(QStringLiteral("Resize1"));
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(FrmViewTest, ControlsCarryTheirNamesAndCaptions) {
+    FrmView view(state);
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("プレビュー"));
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command1[0]", "印刷(&P)"}, {"Command1[1]", "閉じる(&C)"}, {"CmdBMP", "Bmp出力(&B)"}};
+    for (const auto& [name, caption] : buttons) {
+        auto* button = view.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    }
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("Resize1"))->text(), QStringLiteral("100"));
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("Picture1")));
+    EXPECT_FALSE(view.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(FrmViewTest, PictureTakesThePageShape) {
+    for (int orientation : {1, 2}) {
+        state.ActivePrinter = PdfFilePrinter(8, orientation);
+        FrmView view(state);
+        const QImage& picture = view.PictureImage();
+        const double pageRatio = orientation == 1 ? 297.0 / 420 : 420.0 / 297;
+        EXPECT_NEAR(double(picture.width()) / picture.height(), pageRatio, 0.01) << orientation;
+        // PreviewFit maps the page's width onto the picture's.
+        const double dotsPerMm =
+            picture.width() / (view.PreviewFit() * view.Page().SizeMm().width());
+        EXPECT_NEAR(dotsPerMm, view.logicalDpiX() / 25.4, 0.05);
+    }
+}
+
+TEST_F(FrmViewTest, ZoomFiftyHalvesTheFigureAboutTheBaseLine) {
+    FrmView view(state);
+    const QImage& picture = view.PictureImage();
+    const double pxPerPageMm = picture.width() / view.Page().SizeMm().width();
+    // The base line: 5 page millimetres above the picture's bottom edge, at its left edge.
+    const QPointF base(0, picture.height() - 5 * pxPerPageMm);
+    const QRect full = InkBox(picture);
+    ASSERT_TRUE(full.isValid());
+    // At 100 the figure's origin lies LeftMargin and BottomMargin from the base.
+    EXPECT_NEAR(full.left(), 30 * pxPerPageMm, 3);
+
+    EnterZoom(view, QStringLiteral("50"));
+    EXPECT_EQ(view.DrawnPercent(), 50);
+    const QRect half = InkBox(view.PictureImage());
+    EXPECT_NEAR(half.width(), full.width() / 2.0, 3);
+    EXPECT_NEAR(half.height(), full.height() / 2.0, 3);
+    EXPECT_NEAR(half.left() - base.x(), (full.left() - base.x()) / 2, 2);
+    EXPECT_NEAR(base.y() - half.bottom(), (base.y() - full.bottom()) / 2, 2);
+}
+
+TEST_F(FrmViewTest, ZoomBoxIgnoresValuesBelowOneAndText) {
+    FrmView view(state);
+    EnterZoom(view, QStringLiteral("50"));
+    const QImage before = view.PictureImage();
+    for (const QString& text :
+         {QStringLiteral("0"), QStringLiteral("abc"), QString(), QStringLiteral("0.5")}) {
+        EnterZoom(view, text);
+        EXPECT_EQ(view.DrawnPercent(), 50) << text.toStdString();
+        EXPECT_TRUE(view.PictureImage() == before) << text.toStdString();
+    }
+}
+
+TEST_F(FrmViewTest, BitmapSavesThePictureAsShown) {
+    FrmView view(state);
+    EnterZoom(view, QStringLiteral("50"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zoomed.bmp"));
+    AnswerNextFileDialog(path);
+    view.findChild<QPushButton*>(QStringLiteral("CmdBMP"))->click();
+    QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), view.PictureImage().size());
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == view.PictureImage());
+}
+
+} // namespace
