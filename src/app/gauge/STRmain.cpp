@@ -144,10 +144,6 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
             Refresh();
         });
 
-    // Windows that are not part of the program yet.
-    for (const char* name : {"mnuPrinter"})
-        Unavailable(findChild<QAction*>(QLatin1String(name)));
-
     // Loading: the row styles of the gauge figure, then new data.
     ResetGaugeRowStyles(state_);
     NewData();

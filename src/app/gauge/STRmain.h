@@ -43,7 +43,6 @@ private:
     void SetTabOrder();
     QAction* AddCommand(const QString& name, const QString& caption,
                         const std::function<void()>& run);
-    void Unavailable(QAction* action);
 
     // The grid (STRmainGrid.cpp).
     void Refresh();

@@ -5,15 +5,16 @@
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
+#include "drawing/FrmView.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
-#include "gauge/FigureImagePreview.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/MergeGaugeFile.h"
 #include "gauge/NewGaugeData.h"
 #include "plotsettings/FrmSettei.h"
 #include "plotsettings/SeriesPlotFile.h"
+#include "printing/PaperSetup.h"
 #include "reports/DataSheet.h"
 #include "series/WLdata.h"
 #include "shell/FrmHelp.h"
@@ -314,8 +315,8 @@ void STRmain::Figure() {
             ShowFileError(this, *error);
     state_.DrawKind = std::clamp(state_.JobKind, 0, 1);
     CalcGauge(state_);
-    FigureImagePreview preview(state_, this);
-    preview.exec();
+    FrmView view(state_, this);
+    view.exec();
 }
 
 void STRmain::CalculationTable() {
@@ -331,7 +332,9 @@ void STRmain::CalculationTable() {
     plot.DaysDiagramOn = daysDiagram;
 }
 
-void STRmain::PrinterSetup() {}
+void STRmain::PrinterSetup() {
+    ShowPaperSetup(state_, this);
+}
 
 void STRmain::Usage() {
     FrmHelp help(state_, this);

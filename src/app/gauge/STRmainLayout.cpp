@@ -88,12 +88,6 @@ QAction* STRmain::AddCommand(const QString& name, const QString& caption,
     return action;
 }
 
-// A command whose window is not part of the program yet.
-void STRmain::Unavailable(QAction* action) {
-    action->setEnabled(false);
-    action->setToolTip(QStringLiteral("まだ使用できません（この画面は準備中です）"));
-}
-
 void STRmain::BuildMenusAndToolbar(QVBoxLayout* layout) {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MenuBar"));

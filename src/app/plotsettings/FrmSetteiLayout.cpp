@@ -6,6 +6,7 @@
 #include "plotsettings/FormKeyboard.h"
 #include "plotsettings/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
+#include "printing/PaperSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,8 +58,6 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
     button->setAutoDefault(false);
     return button;
 }
-
-const QString NotAvailableYet = QStringLiteral("この機能はまだ使えません（準備中）");
 
 } // namespace
 
@@ -130,9 +129,7 @@ void FrmSettei::BuildControls() {
 
     CmdChisEdt_ = NewButton(this, QStringLiteral("CmdChisEdt"), QStringLiteral("地層区分(&Y)"));
     CmdPSetting_ = NewButton(this, QStringLiteral("CmdPSetting"), QStringLiteral("用紙設定(&F)"));
-    // The printer window is not part of the program yet.
-    CmdPSetting_->setEnabled(false);
-    CmdPSetting_->setToolTip(NotAvailableYet);
+    connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
     CmdOK_ = NewButton(this, QStringLiteral("CmdOK"), QStringLiteral("ＯＫ(&O)"));
     CmdCansel_ = NewButton(this, QStringLiteral("CmdCansel"), QStringLiteral("キャンセル(&Q)"));
 }

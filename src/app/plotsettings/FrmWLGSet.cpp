@@ -64,11 +64,6 @@ FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
     BuildControls();
     SetTabOrder();
     ConnectEditing();
-    // Commands whose windows are not part of the program yet.
-    for (QPushButton* missing : {CmdPSetting_}) {
-        missing->setEnabled(false);
-        missing->setToolTip(QStringLiteral("まだ使用できません。"));
-    }
     NewData();
     connect(qApp, &QApplication::focusChanged, this, &FrmWLGSet::FocusChanged);
 }

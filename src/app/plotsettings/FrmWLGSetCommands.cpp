@@ -4,7 +4,7 @@
 
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
-#include "plotsettings/FrmWLGSetPreview.h"
+#include "drawing/FrmView.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "reports/FrmSorting.h"
 
@@ -43,8 +43,8 @@ void FrmWLGSet::CmdOKClick() {
 }
 
 void FrmWLGSet::ShowPreview() {
-    FrmWLGSetPreview preview(state_, this);
-    preview.exec();
+    FrmView view(state_, this);
+    view.exec();
 }
 
 void FrmWLGSet::CmdDataListClick() {

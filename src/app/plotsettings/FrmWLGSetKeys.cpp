@@ -5,6 +5,7 @@
 #include "plotsettings/FrmWLGSet.h"
 
 #include "common/Numbers.h"
+#include "printing/PaperSetup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,6 +73,7 @@ void FrmWLGSet::ConnectEditing() {
     connect(CmdOpen_, &QPushButton::clicked, this, [this] { CmdOpenClick(); });
     connect(CmdOK_, &QPushButton::clicked, this, [this] { CmdOKClick(); });
     connect(CmdDataList_, &QPushButton::clicked, this, [this] { CmdDataListClick(); });
+    connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
     connect(CmdSave_[0], &QPushButton::clicked, this, [this] { CmdSaveClick(0); });
     connect(CmdSave_[1], &QPushButton::clicked, this, [this] { CmdSaveClick(1); });
     connect(CmdFsansyo_, &QPushButton::clicked, this, [this] { CmdFsansyoClick(); });

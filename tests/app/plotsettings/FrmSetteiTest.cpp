@@ -120,8 +120,7 @@ TEST_F(FrmSetteiTest, OpensWithTheDefaultsOfEachJob) {
         EXPECT_EQ(Text(N("TxtOkisa", 0)), "5.0");
         for (int r = 0; r < 6; ++r)
             EXPECT_EQ(C<QCheckBox>("ChkSakuzu", r)->isChecked(), c.rows[std::size_t(r)]) << r;
-        EXPECT_FALSE(C<QPushButton>(QStringLiteral("CmdPSetting"))->isEnabled());
-        EXPECT_FALSE(C<QPushButton>(QStringLiteral("CmdPSetting"))->toolTip().isEmpty());
+        EXPECT_TRUE(C<QPushButton>(QStringLiteral("CmdPSetting"))->isEnabled());
         // Opening stores nothing.
         EXPECT_EQ(state.GaugePlot.DateNo[0], 0);
         EXPECT_EQ(state.RowStyles[0].Draw, 0);
