@@ -1,5 +1,6 @@
 // The commands of other windows that open the printer window and the preview.
 #include "app/drawing/AnswerModal.h"
+#include "app/gauge/GaugeWindowHelpers.h"
 #include "common/CommonState.h"
 #include "drawing/FrmView.h"
 #include "plotsettings/FrmSettei.h"
@@ -21,16 +22,23 @@
 
 namespace {
 
-// Clicks the named button and returns the object name of the modal window it opened.
-QString ModalOpenedBy(QWidget& window, const char* button) {
+// Clicks the named button (or triggers the named action) and returns the
+// object name of the modal window it opened.
+QString ModalOpenedBy(QWidget& window, const char* button, const char* action = nullptr) {
     QString opened;
     AnswerNextModal([&opened](QWidget* modal) {
         opened = modal->objectName();
         modal->close();
     });
-    auto* command = window.findChild<QPushButton*>(QLatin1String(button));
-    EXPECT_TRUE(command && command->isEnabled()) << button;
-    if (command) command->click();
+    if (action) {
+        auto* command = window.findChild<QAction*>(QLatin1String(action));
+        EXPECT_TRUE(command && command->isEnabled()) << action;
+        if (command) command->trigger();
+    } else {
+        auto* command = window.findChild<QPushButton*>(QLatin1String(button));
+        EXPECT_TRUE(command && command->isEnabled()) << button;
+        if (command) command->click();
+    }
     return opened;
 }
 
@@ -74,6 +82,33 @@ TEST(Wiring, TimeSeriesDrawOpensThePreview) {
     window.findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
     EXPECT_TRUE(drawn);
     EXPECT_EQ(state.RowStyles[0].Draw, 0);
+}
+
+TEST(Wiring, GaugeWindowFigureAndPrinterSetup) {
+    GaugeWindow w(0);
+    w.state->ActivePrinter.DeviceName = PdfFilePrinterName;
+    w.state->ActivePrinter.PaperSize = 8;
+    w.Open(QStringLiteral(PELVARO_SOURCE_DIR "/samples/BV-1.STE"));
+    const QString waterLevelFile = w.state->WaterLevelFile;
+    ASSERT_FALSE(waterLevelFile.isEmpty());
+    bool drawn = false;
+    bool faults = true;
+    AnswerNextModal([&](QWidget* modal) {
+        if (auto* view = qobject_cast<FrmView*>(modal)) {
+            // The files the gauge file names are found beside it.
+            faults = !view->PictureFaults().empty();
+            const QImage& picture = view->PictureImage();
+            for (int y = 0; y < picture.height() && !drawn; y += 2)
+                for (int x = 0; x < picture.width() && !drawn; x += 2)
+                    drawn = qGray(picture.pixel(x, y)) < 128;
+        }
+        modal->close();
+    });
+    w.Run("mnuGraph");
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(faults);
+    EXPECT_EQ(w.state->WaterLevelFile, waterLevelFile); // stored as it was
+    EXPECT_EQ(ModalOpenedBy(*w.window, nullptr, "mnuPrinter"), QStringLiteral("FrmPDialog"));
 }
 
 TEST(Wiring, LauncherTellsWhenTheRememberedPrinterIsGone) {
