@@ -2,6 +2,7 @@
 
 #include "common/CommonState.h"
 #include "gauge/CalcGauge.h"
+#include "printing/PaperSetup.h"
 #include "reports/DataListPage.h"
 #include "reports/PagePicture.h"
 #include "reports/ReportPrinter.h"
@@ -43,8 +44,7 @@ DataSheet::DataSheet(CommonState& state, QWidget* parent)
     CmdPaper_ = new QPushButton(QStringLiteral("用紙設定(&F)"), this);
     CmdPaper_->setObjectName(QStringLiteral("CmdPaper"));
     CmdPaper_->setAutoDefault(false);
-    CmdPaper_->setEnabled(false);
-    CmdPaper_->setToolTip(QStringLiteral("まだ使用できません。"));
+    connect(CmdPaper_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
     top->addWidget(CmdPaper_);
     LblPage_ = new QLabel(this);
     LblPage_->setObjectName(QStringLiteral("LblPage"));

@@ -4,6 +4,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
+#include "printing/PaperSetup.h"
 #include "reports/DataSheet.h"
 #include "reports/ReportSeries.h"
 #include "series/SeriesFiles.h"
@@ -67,8 +68,7 @@ FrmDListSet::FrmDListSet(CommonState& state, QWidget* parent, const QString& cur
     CmdPSetting_ = button("CmdPSetting", QStringLiteral("用紙設定(&F)"));
     CmdOK_ = button("CmdOK", QStringLiteral("描画(&P)"));
     CmdCansel_ = button("CmdCansel", QStringLiteral("キャンセル(&C)"));
-    CmdPSetting_->setEnabled(false);
-    CmdPSetting_->setToolTip(QStringLiteral("まだ使用できません。"));
+    connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
 
     auto label = [this](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, this);

@@ -3,6 +3,7 @@
 #include "common/CommonState.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
+#include "printing/PaperSetup.h"
 #include "reports/AnnualPage.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportSeries.h"
@@ -62,8 +63,7 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
     CmdPSetting_ = button("CmdPSetting", QStringLiteral("プリンタ選択(&F)"));
     CmdOK_ = button("CmdOK", QStringLiteral("印刷(&P)"));
     CmdCansel_ = button("CmdCansel", QStringLiteral("キャンセル(&C)"));
-    CmdPSetting_->setEnabled(false);
-    CmdPSetting_->setToolTip(QStringLiteral("まだ使用できません。"));
+    connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label(QStringLiteral("印刷データ(&D)"), TxtRainData_), 0, 0);

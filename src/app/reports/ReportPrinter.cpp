@@ -11,7 +11,8 @@
 #include <QPrinterInfo>
 
 std::unique_ptr<QPrinter> MakeReportPrinter(const CommonState& state) {
-    const PrinterChoice& choice = state.Printer;
+    // The current printer, as the printer window and ApplyPrinterChoice left it.
+    const PrinterChoice& choice = state.ActivePrinter;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!choice.DeviceName.isEmpty() && !QPrinterInfo::printerInfo(choice.DeviceName).isNull())
         printer->setPrinterName(choice.DeviceName);

@@ -8,6 +8,9 @@
 #include "printing/FrmMatomete.h"
 #include "printing/FrmPDialog.h"
 #include "printing/PrinterList.h"
+#include "reports/DataSheet.h"
+#include "reports/FrmDListSet.h"
+#include "reports/FrmWLPSet.h"
 #include "shell/ProgIndex.h"
 
 #include <QFile>
@@ -52,6 +55,9 @@ TEST(Wiring, PaperButtonsOpenThePrinterWindow) {
         {"CmdPSetting", [](CommonState& s) { return std::make_unique<FrmSettei>(s); }},
         {"CmdPSetting", [](CommonState& s) { return std::make_unique<FrmWLGSet>(s); }},
         {"CmdYousi", [](CommonState& s) { return std::make_unique<FrmMatomete>(s); }},
+        {"CmdPSetting", [](CommonState& s) { return std::make_unique<FrmDListSet>(s); }},
+        {"CmdPSetting", [](CommonState& s) { return std::make_unique<FrmWLPSet>(s); }},
+        {"CmdPaper", [](CommonState& s) { return std::make_unique<DataSheet>(s); }},
     };
     for (const Case& c : cases) {
         CommonState state;
