@@ -1,6 +1,7 @@
 #include "series/WLdata.h"
 
 #include "common/CommonState.h"
+#include "printing/PaperSetup.h"
 #include "series/SeriesGridText.h"
 
 #include <QAction>
@@ -162,12 +163,8 @@ void WLdata::BuildMenus() {
         add(print, "mnuRecords", QStringLiteral("測定記録(&L)"), [this] { OpenRecords(false); });
     QAction* annual =
         add(print, "mnuAnnual", QStringLiteral("測定年表(&Y)"), [this] { OpenRecords(true); });
-    QAction* printer = add(print, "mnuPrinter", QStringLiteral("プリンタ設定(&S)"), [] {});
-    // The printer window is not part of the program yet.
-    for (QAction* missing : {printer}) {
-        missing->setEnabled(false);
-        missing->setToolTip(QStringLiteral("この機能はまだ使えません（準備中）"));
-    }
+    QAction* printer = add(print, "mnuPrinter", QStringLiteral("プリンタ設定(&S)"),
+                           [this] { ShowPaperSetup(state_, this); });
     print->setToolTipsVisible(true);
     edit->setToolTipsVisible(true);
 
