@@ -325,8 +325,8 @@ TEST(GaugeWindowFigure, SettingsFirstThenThePictureOfTheFigure) {
     w.Open(dir.filePath(QStringLiteral("BV-1.STE")));
     int inked = 0;
     WhenModal<QDialog>([&](QDialog* dialog) {
-        EXPECT_EQ(dialog->objectName(), QStringLiteral("FigureImagePreview"));
-        if (auto* picture = dialog->findChild<QLabel*>(QStringLiteral("Picture"))) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("FrmView"));
+        if (auto* picture = dialog->findChild<QLabel*>(QStringLiteral("Picture1"))) {
             const QImage image = picture->pixmap().toImage();
             for (int y = 0; y < image.height(); y += 4)
                 for (int x = 0; x < image.width(); x += 4)
