@@ -37,6 +37,10 @@ void ReportFileError(const FileError& error) {
         FileMessage(error.path, error.text);
 }
 
+void WarnFileError(const FileError& error) {
+    Warning(error.path.isEmpty() ? error.text : error.path + QStringLiteral(": ") + error.text);
+}
+
 int UsageError(const Job& job, const QString& text) {
     Line(QStringLiteral("%1: %2 (使い方は pelvaro-cli %1 --help)")
              .arg(QLatin1String(job.Name), text));

@@ -35,6 +35,8 @@ void FileMessage(const QString& path, const QString& text);
 void Warning(const QString& text);
 // A read or write failure reported by core: the path and its fault.
 void ReportFileError(const FileError& error);
+// The same as a warning: the job goes on without what could not be read.
+void WarnFileError(const FileError& error);
 
 // A usage error of a job, one line naming the job and its --help. Returns ExitUsage.
 int UsageError(const Job& job, const QString& text);

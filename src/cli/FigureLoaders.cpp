@@ -18,11 +18,6 @@
 
 namespace {
 
-void Warn(const FileError& error) {
-    cli::Warning(error.path.isEmpty() ? error.text
-                                      : error.path + QStringLiteral(": ") + error.text);
-}
-
 // One figure with the state's own plot settings, placed by its margins.
 FigureDrawer SingleFigure(CommonState& state) {
     return [&state](Canvas& canvas, double pageHeightMm, double zoomPercent) {
@@ -63,7 +58,8 @@ MaybeFileError LoadGaugeFigure(CommonState& state, const QString& path, FigureDr
         return FileError{path, QStringLiteral("図の期間が空です")};
 
     if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0)
-        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile)) Warn(*error);
+        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))
+            cli::WarnFileError(*error);
     draw = SingleFigure(state);
     return std::nullopt;
 }

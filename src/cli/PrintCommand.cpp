@@ -155,8 +155,7 @@ int RunPrint(const QStringList& args) {
         [&](Canvas& canvas) { drawingFaults = draw(canvas, pageHeightMm, options->ZoomPercent); },
         QFileInfo(input).fileName());
     for (const FileError& fault : drawingFaults)
-        cli::Warning(fault.path.isEmpty() ? fault.text
-                                          : fault.path + QStringLiteral(": ") + fault.text);
+        cli::WarnFileError(fault);
     if (sent) {
         cli::FileMessage(current.DeviceName, sent->text);
         return cli::ExitFailure;

@@ -224,7 +224,7 @@ int RunRender(const QStringList& args) {
         SavePage(options->Output, page, state->Styles,
                  [&](Canvas& canvas) { drawingFaults = draw(canvas, pageMm.height(), zoom); });
     for (const FileError& fault : drawingFaults)
-        Warn(fault);
+        cli::WarnFileError(fault);
     if (saved) {
         cli::ReportFileError(*saved);
         return cli::ExitFailure;
