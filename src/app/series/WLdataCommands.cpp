@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -76,15 +77,16 @@ void WLdata::OpenSeries() {
     grid_.Clear(flag);
     set.Count = 0;
     std::fill(set.LineFlag.begin(), set.LineFlag.end(), flag);
-    const MaybeFileError error = k == SeriesWaterLevel ? ReadWaterLevelFile(state_, path, 0)
-                                 : k == SeriesRain     ? ReadRainFile(state_, path)
-                                                       : ReadOtherSeriesFile(state_, path, 0);
+    ReadCut cut;
+    const MaybeFileError error = k == SeriesWaterLevel ? ReadWaterLevelFile(state_, path, 0, &cut)
+                                 : k == SeriesRain     ? ReadRainFile(state_, path, &cut)
+                                                       : ReadOtherSeriesFile(state_, path, 0, &cut);
     grid_.LoadFromSet(set, flag);
     if (k != SeriesRain) ChkTimeX_->setChecked(grid_.AllTimesNoon(set.Count));
     grid_.ShowEndOf(set.Count);
     // A file read only in part keeps no claim on its path: saving the part
     // over the whole must be asked for by name.
-    state_.CurrentSeriesFile[k] = error ? QString() : path;
+    state_.CurrentSeriesFile[k] = error || cut.Any() ? QString() : path;
     SetCaption(error ? NewData : path);
     TxbWName_[1]->setText(set.KindText);
     TxbWName_[0]->setText(set.PointName);
@@ -95,6 +97,10 @@ void WLdata::OpenSeries() {
     RefreshGrid();
     FocusBox(GridColumn::Year, 0);
     if (error) ShowFileError(this, *error);
+    // Records past the limit were left out: Save asks for a name.
+    if (cut.Any())
+        QMessageBox::warning(this, QStringLiteral("メモリのオーバーフロー"),
+                             path + QStringLiteral("\n") + ReadCutMessage(cut, state_));
 }
 
 void WLdata::MergeSeries() {

@@ -246,3 +246,30 @@ TEST_F(WLdataWindow, ResetOfAllTimesAsksAndSetsTheFixedHour) {
 }
 
 } // namespace
+
+TEST_F(WLdataWindow, AFileCutAtTheLimitIsToldAndSaveAsksForANameInsteadOfOverwritingIt) {
+    Open(SeriesWaterLevel, 3);
+    const QString path = WriteLevelFile(Path("long.WLE"), Days(5));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ChoosePath(path);
+    QString message;
+    AnswerNextBox(QMessageBox::Ok, &message);
+    Action("mnuOpen")->trigger();
+    EXPECT_TRUE(message.contains("MaxWLdata")) << message.toStdString();
+    EXPECT_EQ(R0(45 + 2)->text(), "3.000");
+    Settle();
+
+    bool asked = false;
+    window->SetPathDialog([&asked](const QString&, const QStringList&, bool) {
+        asked = true;
+        return QString(); // the user cancels the name
+    });
+    Action("mnuSave")->trigger();
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
