@@ -71,7 +71,6 @@ private:
     void Save();
     void PlotSettings();
     bool MeasurementsChosen();
-    void NotAvailableYet();
     void WaterLevelData();
     void Figure();
     void CalculationTable();

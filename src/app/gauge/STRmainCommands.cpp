@@ -267,14 +267,6 @@ bool STRmain::MeasurementsChosen() {
     return false;
 }
 
-void STRmain::NotAvailableYet() {
-    QMessageBox box(QMessageBox::Information, windowTitle(),
-                    QStringLiteral("この画面はまだ使用できません（準備中です）。"), QMessageBox::Ok,
-                    this);
-    box.setObjectName(QStringLiteral("NotAvailableBox"));
-    box.exec();
-}
-
 namespace {
 
 // File names stored in the data set relative to it are found beside the gauge
