@@ -65,6 +65,7 @@ TEST_F(WLdataSoak, TenThousandRandomKeysAndClicks) {
     Open(SeriesWaterLevel, 40);
     // A full series to start from: the sample holds more than the limit.
     ChoosePath(QStringLiteral(PELVARO_SOURCE_DIR "/samples/BV-1.WLE"));
+    AnswerNextBox(QMessageBox::Ok); // the file was cut at the limit
     Action("mnuOpen")->trigger();
     window->SetPathDialog([](const QString&, const QStringList&, bool) { return QString(); });
     // Message boxes (refusals, the time question) are answered at random.
