@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -158,6 +159,31 @@ TEST(FrmWLPSet, TwoDigitYearsAndOneSheetPerYearWithData) {
     EXPECT_EQ(text.count(u'\f'), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("2004年")));
     EXPECT_TRUE(text.contains(QStringLiteral("2005年")));
+}
+
+TEST(FrmWLPSet, OtherPaperThanA4LandscapeIsAskedAndCancelPrintsNothing) {
+    QTemporaryDir dir;
+    const QString levels = WriteLevels(dir, QStringLiteral("A.WLE"), 30);
+    auto state = std::make_unique<CommonState>();
+    state->Printer.PaperSize = 9; // A4, but portrait
+    state->Printer.Orientation = 1;
+    FrmWLPSet window(*state, nullptr, levels);
+    Child<QLineEdit>(window, QStringLiteral("WakuNen[0]"))->setText(QStringLiteral("2004"));
+    Child<QLineEdit>(window, QStringLiteral("WakuNen[1]"))->setText(QStringLiteral("2004"));
+    const QString pdf = dir.filePath(QStringLiteral("annual.pdf"));
+    window.SetOutputFile(pdf);
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        QString asked;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(answer)->click();
+        });
+        EXPECT_EQ(window.Print(), answer == QMessageBox::Ok);
+        EXPECT_TRUE(asked.contains(QStringLiteral("Ａ４横"))) << asked.toStdString();
+        EXPECT_EQ(QFile::exists(pdf), answer == QMessageBox::Ok);
+    }
 }
 
 } // namespace
