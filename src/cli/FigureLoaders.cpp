@@ -1,18 +1,14 @@
 #include "FigureLoaders.h"
 
 #include "CliSupport.h"
+#include "FileKinds.h"
 #include "RenderSeriesAndSheet.h"
 
 #include "common/CommonState.h"
-#include "common/StoredPath.h"
 #include "drawing/DrawFigure.h"
-#include "drawing/FigureDefaults.h"
+#include "drawing/GaugeFigureFile.h"
 #include "drawing/PagePlacement.h"
-#include "gauge/CountDates.h"
-#include "gauge/GaugeFileFormat.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/NewGaugeData.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "render/PaperSizes.h"
 
 #include <QFileInfo>
 
@@ -32,34 +28,13 @@ FigureDrawer SingleFigure(CommonState& state) {
 // .STE / .TLE: the gauge figure with the file's plot settings; where the file
 // chose no dates, those the plot settings window would propose.
 MaybeFileError LoadGaugeFigure(CommonState& state, const QString& path, FigureDrawer& draw) {
-    const int instrument = GaugeInstrumentOfFile(path);
-    state.JobKind = instrument;
-    state.DrawKind = instrument;
-    state.GaugeExtension = instrument == 1 ? QStringLiteral("TLE") : QStringLiteral("STE");
-    state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
-    state.Styles.DirectionTexts[1] = state.Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
-    StartGaugeJob(state);
+    std::vector<FileError> warnings;
     ReadCut cut;
-    if (MaybeFileError error = ReadGaugeFile(state, path, &cut)) return error;
+    const MaybeFileError error = LoadGaugeFigureFile(state, path, warnings, &cut);
     if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
-    state.CurrentGaugeFile = path;
-    CountDates(state);
-    if (state.GaugeData.DateCount < 1 || state.GaugeData.DepthCount < 1)
-        return FileError{path, QStringLiteral("描く測定がありません")};
-
-    // Files named inside the gauge file are found beside it.
-    auto& plot = state.GaugePlot;
-    for (QString* named :
-         {&state.WaterLevelFile, &plot.RainFile, &plot.StratumFile, &plot.SeriesSettingsFile})
-        if (!named->isEmpty() && *named != QStringLiteral("0"))
-            *named = ResolveStoredPath(path, *named);
-    ApplyPlotWindowDefaults(state);
-    if (!(plot.FrameEnd > plot.FrameStart))
-        return FileError{path, QStringLiteral("図の期間が空です")};
-
-    if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0)
-        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))
-            cli::WarnFileError(*error);
+    if (error) return error;
+    for (const FileError& warning : warnings)
+        cli::WarnFileError(warning);
     draw = SingleFigure(state);
     return std::nullopt;
 }
@@ -99,4 +74,27 @@ FigureLoader LoaderFor(const QString& path) {
     for (const LoaderEntry& entry : Loaders)
         if (ext == QLatin1String(entry.Extension)) return entry.Load;
     return nullptr;
+}
+
+FigureLoader FigureLoaderOf(const QString& input, const char* job) {
+    if (!QFileInfo(input).isFile()) {
+        cli::FileMessage(input, QStringLiteral("ファイルが見つかりません"));
+        return nullptr;
+    }
+    if (const FigureLoader load = LoaderFor(input)) return load;
+    const cli::FileFamily byContent = cli::FamilyByContent(input);
+    const cli::FileFamily family =
+        byContent != cli::FileFamily::Unknown ? byContent : cli::FamilyByExtension(input);
+    cli::FileMessage(input, cli::WrongKindMessage(
+                                family, job, QStringLiteral("図のファイル (.STE/.TLE/.OGF/.ITG)")));
+    return nullptr;
+}
+
+std::optional<int> PaperOption(const cli::Job& job, const QString& name) {
+    const std::optional<int> code = PaperCodeOfName(name);
+    if (!code)
+        cli::UsageError(job, QStringLiteral("用紙 '%1' はありません (A3、A4、A5、B4、B5、"
+                                            "Letter、Legal、Folio など)")
+                                 .arg(name));
+    return code;
 }

@@ -7,10 +7,14 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Canvas;
 struct CommonState;
+namespace cli {
+struct Job;
+}
 
 // Draws the loaded figure on a page pageHeightMm high at the zoom; returns the
 // faults of files read while drawing.
@@ -23,3 +27,10 @@ using FigureLoader = MaybeFileError (*)(CommonState& state, const QString& path,
 
 // The loader of the file's extension; null for other files.
 FigureLoader LoaderFor(const QString& path);
+
+// The loader of a figure file named on the command line; null, after a message
+// naming the fault, when the file is missing or is no figure file.
+FigureLoader FigureLoaderOf(const QString& input, const char* job);
+
+// The paper code --paper names; nullopt after a usage message listing papers.
+std::optional<int> PaperOption(const cli::Job& job, const QString& name);

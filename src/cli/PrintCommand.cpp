@@ -2,7 +2,6 @@
 // command sends it; printers: the installed printers with their own paper.
 #include "Commands.h"
 #include "FigureLoaders.h"
-#include "FileKinds.h"
 
 #include "common/CommonState.h"
 #include "render/FontMapping.h"
@@ -52,13 +51,8 @@ std::optional<PrintOptions> ParseOptions(const cli::Job& job, const QStringList&
             options.Printer = value;
         } else if (a == u"--paper") {
             if (!needValue()) return std::nullopt;
-            options.PaperCode = PaperCodeOfName(value);
-            if (!options.PaperCode) {
-                cli::UsageError(job, QStringLiteral("用紙 '%1' はありません (A3、A4、A5、B4、B5、"
-                                                    "Letter、Legal、Folio など)")
-                                         .arg(value));
-                return std::nullopt;
-            }
+            options.PaperCode = PaperOption(job, value);
+            if (!options.PaperCode) return std::nullopt;
         } else if (a == u"--landscape") {
             options.Landscape = true;
         } else if (a == u"--copies") {
@@ -107,20 +101,8 @@ int RunPrint(const QStringList& args) {
     const std::optional<PrintOptions> options = ParseOptions(job, args);
     if (!options) return cli::ExitUsage;
     const QString& input = options->Input;
-    if (!QFileInfo(input).isFile()) {
-        cli::FileMessage(input, QStringLiteral("ファイルが見つかりません"));
-        return cli::ExitFailure;
-    }
-    const FigureLoader load = LoaderFor(input);
-    if (!load) {
-        const cli::FileFamily family = cli::FamilyByContent(input) != cli::FileFamily::Unknown
-                                           ? cli::FamilyByContent(input)
-                                           : cli::FamilyByExtension(input);
-        cli::FileMessage(input, cli::WrongKindMessage(family, "print",
-                                                      QStringLiteral("図のファイル (.STE/.TLE/"
-                                                                     ".OGF/.ITG)")));
-        return cli::ExitFailure;
-    }
+    const FigureLoader load = FigureLoaderOf(input, "print");
+    if (!load) return cli::ExitFailure;
 
     const PrinterList printers = RealPrinters();
     const QString name = options->Printer.isEmpty() ? printers.DefaultName : options->Printer;

@@ -50,13 +50,8 @@ std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList
             options.Output = value;
         } else if (a == u"--paper") {
             if (!needValue()) return std::nullopt;
-            options.PaperCode = PaperCodeOfName(value);
-            if (!options.PaperCode) {
-                cli::UsageError(job, QStringLiteral("用紙 '%1' はありません (A3、A4、A5、B4、B5、"
-                                                    "Letter、Legal、Folio など)")
-                                         .arg(value));
-                return std::nullopt;
-            }
+            options.PaperCode = PaperOption(job, value);
+            if (!options.PaperCode) return std::nullopt;
         } else if (a == u"--landscape") {
             options.Landscape = true;
         } else if (a == u"--fit") {
@@ -151,20 +146,8 @@ int RunRender(const QStringList& args) {
     const std::optional<RenderOptions> options = ParseOptions(job, args);
     if (!options) return cli::ExitUsage;
     const QString& input = options->Input;
-    if (!QFileInfo(input).isFile()) {
-        cli::FileMessage(input, QStringLiteral("ファイルが見つかりません"));
-        return cli::ExitFailure;
-    }
-    const FigureLoader load = LoaderFor(input);
-    if (!load) {
-        const cli::FileFamily family = cli::FamilyByContent(input) != cli::FileFamily::Unknown
-                                           ? cli::FamilyByContent(input)
-                                           : cli::FamilyByExtension(input);
-        cli::FileMessage(input, cli::WrongKindMessage(family, "render",
-                                                      QStringLiteral("図のファイル (.STE/.TLE/"
-                                                                     ".OGF/.ITG)")));
-        return cli::ExitFailure;
-    }
+    const FigureLoader load = FigureLoaderOf(input, "render");
+    if (!load) return cli::ExitFailure;
 
     InstallJapaneseFontSubstitutes();
     auto state = std::make_unique<CommonState>();

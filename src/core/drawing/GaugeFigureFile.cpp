@@ -10,7 +10,7 @@
 #include "plotsettings/SeriesPlotFile.h"
 
 MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
-                                   std::vector<FileError>& warnings) {
+                                   std::vector<FileError>& warnings, ReadCut* cut) {
     const int instrument = GaugeInstrumentOfFile(path);
     state.JobKind = instrument;
     state.DrawKind = instrument;
@@ -18,11 +18,11 @@ MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
     state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
     state.Styles.DirectionTexts[1] = state.Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
     StartGaugeJob(state);
-    if (MaybeFileError error = ReadGaugeFile(state, path)) return error;
+    if (MaybeFileError error = ReadGaugeFile(state, path, cut)) return error;
     state.CurrentGaugeFile = path;
     CountDates(state);
     if (state.GaugeData.DateCount < 1 || state.GaugeData.DepthCount < 1)
-        return FileError{path, QStringLiteral("no measurements to draw")};
+        return FileError{path, QStringLiteral("描く測定がありません")};
 
     // Files named inside the gauge file are found beside it.
     auto& plot = state.GaugePlot;
@@ -32,7 +32,7 @@ MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
             *named = ResolveStoredPath(path, *named);
     ApplyPlotWindowDefaults(state);
     if (!(plot.FrameEnd > plot.FrameStart))
-        return FileError{path, QStringLiteral("the time frame of the figure is empty")};
+        return FileError{path, QStringLiteral("図の期間が空です")};
 
     if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0)
         if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))

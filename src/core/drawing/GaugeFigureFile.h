@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/FileError.h"
+#include "common/ReadCut.h"
 
 #include <QString>
 #include <vector>
@@ -13,6 +14,7 @@ struct CommonState;
 
 // Refused when the file cannot be read, holds no measurements or gives an
 // empty time frame. A series plot file the figure names but that cannot be
-// read is added to warnings; the figure is drawn without it.
+// read is added to warnings; the figure is drawn without it. cut, when given,
+// tells whether the read stopped at a limit.
 MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
-                                   std::vector<FileError>& warnings);
+                                   std::vector<FileError>& warnings, ReadCut* cut = nullptr);
