@@ -11,22 +11,6 @@
 
 namespace {
 
-// The leftmost and lowest dark pixel columns/rows of an image.
-QRect Ink(const QImage& image) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(line[x]) < 200) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 class FrmCrosVewTest : public ::testing::Test {
 protected:
     CommonState state;
@@ -47,8 +31,9 @@ TEST_F(FrmCrosVewTest, DrawsThePlacesOnACopyOfTheState) {
     EXPECT_GT(picture.width(), picture.height());
     // Both places are drawn: ink on either side of the 240 mm line.
     const double pxPerMm = picture.width() / 420.0;
-    const QRect left = Ink(picture.copy(0, 0, int(240 * pxPerMm), picture.height()));
-    const QRect right = Ink(picture.copy(int(240 * pxPerMm), 0, picture.width(), picture.height()));
+    const QRect left = InkBox(picture.copy(0, 0, int(240 * pxPerMm), picture.height()));
+    const QRect right =
+        InkBox(picture.copy(int(240 * pxPerMm), 0, picture.width(), picture.height()));
     EXPECT_TRUE(left.isValid());
     EXPECT_TRUE(right.isValid());
     EXPECT_EQ(state.GaugeData.SurveyName, QStringLiteral("開いているデータ"));
@@ -60,11 +45,11 @@ TEST_F(FrmCrosVewTest, ZoomFiftyHalvesTheSheetAboutTheBaseLine) {
     FrmCrosVew sheet(state);
     const double pxPerMm = sheet.PictureImage().width() / 420.0;
     const double baseY = sheet.PictureImage().height() - 5 * pxPerMm;
-    const QRect full = Ink(sheet.PictureImage());
+    const QRect full = InkBox(sheet.PictureImage());
     auto* box = sheet.findChild<QLineEdit*>(QStringLiteral("Resize1"));
     box->setText(QStringLiteral("50"));
     QTest::keyClick(box, Qt::Key_Enter);
-    const QRect half = Ink(sheet.PictureImage());
+    const QRect half = InkBox(sheet.PictureImage());
     EXPECT_NEAR(half.left(), full.left() / 2.0, 2);
     EXPECT_NEAR(half.width(), full.width() / 2.0, 3);
     EXPECT_NEAR(baseY - half.bottom(), (baseY - full.bottom()) / 2, 2);

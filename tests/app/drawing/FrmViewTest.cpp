@@ -1,6 +1,7 @@
 #include "drawing/FrmView.h"
 #include "AnswerModal.h"
 #include "FigureFixture.h"
+#include "ImageLines.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,22 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The box around every non-white pixel of the picture.
-QRect InkBox(const QImage& image) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(line[x]) < 200) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 class FrmViewTest : public ::testing::Test {
 protected:

@@ -5,6 +5,24 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <algorithm>
+
+// The box around every dark pixel of an image; empty when there is none.
+inline QRect InkBox(const QImage& image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 inline double LeftmostVerticalLine(const QImage& image, int minRun) {
     auto hasLine = [&](int x) {
