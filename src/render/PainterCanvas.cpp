@@ -1,14 +1,19 @@
 #include "PainterCanvas.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPolygonF>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr double MmPerInch = 25.4;
+// Texts remembered per font. A table of thousands of different numbers
+// starts afresh when it is full rather than growing without bound.
+constexpr qsizetype MaxRememberedTexts = 16384;
 
 // Dash patterns in millimetres on the target, so that a dashed line looks the
 // same at every resolution and width.
@@ -49,6 +54,8 @@ PainterCanvas::PainterCanvas(QPainter& painter, double dotsPerMm, const StyleTab
     const QPaintDevice* device = painter.device();
     const double deviceDpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
     fontScale_ = dotsPerMm_ * MmPerInch / deviceDpi;
+    const QPaintEngine* engine = painter.paintEngine();
+    drawsGlyphRuns_ = engine && engine->type() == QPaintEngine::Pdf;
     painter_.setBrush(Qt::NoBrush);
 }
 
@@ -58,6 +65,41 @@ PainterCanvas::PainterCanvas(QPainter& painter, const StyleTables& styles)
                         ? painter.device()->logicalDpiX() / MmPerInch
                         : 96 / MmPerInch,
                     styles) {}
+
+PainterCanvas::~PainterCanvas() {
+    FlushTexts();
+}
+
+void PainterCanvas::SetTextBatching(bool on) {
+    FlushTexts();
+    batchTexts_ = on && drawsGlyphRuns_;
+}
+
+void PainterCanvas::FlushTexts() {
+    if (queuedGlyphs_.isEmpty()) return;
+    if (textColor_ != queuedColor_) {
+        painter_.setPen(ColorOf(queuedColor_));
+        textColor_ = queuedColor_;
+        lastPen_.reset();
+    }
+    QGlyphRun run;
+    run.setRawFont(queuedFont_);
+    run.setGlyphIndexes(queuedGlyphs_);
+    run.setPositions(queuedPositions_);
+    queuedGlyphs_.clear();
+    queuedPositions_.clear();
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void PainterCanvas::QueueTextIn(const QRawFont& font, int colorIndex, double baseline) {
+    if (!queuedGlyphs_.isEmpty() && queuedColor_ == colorIndex && queuedBaseline_ == baseline &&
+        queuedFont_ == font)
+        return;
+    FlushTexts();
+    queuedFont_ = font;
+    queuedColor_ = colorIndex;
+    queuedBaseline_ = baseline;
+}
 
 QColor PainterCanvas::ColorOf(int index) const {
     if (index < 0 || index >= int(palette_.size())) return palette_[0];
@@ -89,11 +131,13 @@ bool PainterCanvas::ApplyPen(const PenSpec& wanted) {
 }
 
 void PainterCanvas::DrawLine(QPointF from, QPointF to, const PenSpec& pen) {
+    FlushTexts();
     if (!ApplyPen(pen)) return;
     painter_.drawLine(from * dotsPerMm_, to * dotsPerMm_);
 }
 
 void PainterCanvas::DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) {
+    FlushTexts();
     if (points.size() < 2 || !ApplyPen(pen)) return;
     QPolygonF polygon;
     polygon.reserve(qsizetype(points.size()));
@@ -103,6 +147,7 @@ void PainterCanvas::DrawPolyline(std::span<const QPointF> points, const PenSpec&
 }
 
 void PainterCanvas::FillRect(const QRectF& rect, int colorIndex) {
+    FlushTexts();
     // fillRect leaves the painter's pen and brush as they are.
     painter_.fillRect(QRectF(rect.topLeft() * dotsPerMm_, rect.size() * dotsPerMm_),
                       ColorOf(colorIndex));
@@ -132,12 +177,75 @@ PainterCanvas::FontEntry& PainterCanvas::FontFor(const FontSpec& wanted) {
     return *lastEntry_;
 }
 
+const NumberGlyphs* PainterCanvas::NumberGlyphsFor(FontEntry& entry, const QString& line) {
+    if (!drawsGlyphRuns_) return nullptr;
+    if (!entry.Numbers)
+        entry.Numbers = std::make_unique<NumberGlyphs>(entry.Font, painter_.device());
+    return entry.Numbers->Covers(line) ? entry.Numbers.get() : nullptr;
+}
+
 double PainterCanvas::WidthOf(FontEntry& entry, const QString& line) {
+    if (const NumberGlyphs* numbers = NumberGlyphsFor(entry, line)) return numbers->Width(line);
     auto it = entry.Widths.constFind(line);
     if (it != entry.Widths.constEnd()) return *it;
     const double width = entry.Metrics.horizontalAdvance(line);
-    if (entry.Widths.size() < 4096) entry.Widths.insert(line, width);
+    if (entry.Widths.size() >= MaxRememberedTexts) entry.Widths.clear();
+    entry.Widths.insert(line, width);
     return width;
+}
+
+const QList<QGlyphRun>& PainterCanvas::ShapedLine(FontEntry& entry, const QString& line) {
+    auto it = entry.Shaped.constFind(line);
+    if (it != entry.Shaped.constEnd()) return *it;
+    if (entry.Shaped.size() >= MaxRememberedTexts) entry.Shaped.clear();
+    QTextLayout layout(line, entry.Font, painter_.device());
+    layout.beginLayout();
+    const QTextLine laidOut = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    // The layout puts the baseline at the line's ascent; keep the glyphs
+    // relative to the baseline so that they stand where drawText puts them.
+    const double baseline = laidOut.isValid() ? laidOut.ascent() : 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= baseline;
+        run.setPositions(positions);
+    }
+    return *entry.Shaped.insert(line, runs);
+}
+
+void PainterCanvas::QueueLineOfText(FontEntry& entry, QPointF baseline, const QString& line,
+                                    int colorIndex) {
+    if (const NumberGlyphs* numbers = NumberGlyphsFor(entry, line)) {
+        QueueTextIn(numbers->Font(), colorIndex, baseline.y());
+        numbers->Append(line, baseline, queuedGlyphs_, queuedPositions_);
+        return;
+    }
+    for (const QGlyphRun& run : ShapedLine(entry, line)) {
+        QueueTextIn(run.rawFont(), colorIndex, baseline.y());
+        queuedGlyphs_ += run.glyphIndexes();
+        for (const QPointF& p : run.positions())
+            queuedPositions_ << baseline + p;
+    }
+}
+
+void PainterCanvas::DrawLineOfText(FontEntry& entry, QPointF baseline, const QString& line,
+                                   int colorIndex) {
+    if (!drawsGlyphRuns_) {
+        painter_.drawText(baseline, line);
+        return;
+    }
+    if (batchTexts_) {
+        QueueLineOfText(entry, baseline, line, colorIndex);
+        return;
+    }
+    if (const NumberGlyphs* numbers = NumberGlyphsFor(entry, line)) {
+        painter_.drawGlyphRun(baseline, numbers->Run(line));
+        return;
+    }
+    for (const QGlyphRun& run : ShapedLine(entry, line))
+        painter_.drawGlyphRun(baseline, run);
 }
 
 void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpec& font,
@@ -149,7 +257,7 @@ void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpe
         painter_.setFont(entry.Font);
         painterFont_ = &entry;
     }
-    if (textColor_ != colorIndex) {
+    if (textColor_ != colorIndex && !batchTexts_) {
         painter_.setPen(ColorOf(colorIndex));
         textColor_ = colorIndex;
         lastPen_.reset();
@@ -160,7 +268,7 @@ void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpe
     if (!text.contains(u'\n') && !text.contains(u'\r')) {
         // Short texts (marks, tick labels, date labels) are laid out once
         // per font and drawn from the layout.
-        if (text.size() <= 8) {
+        if (text.size() <= 8 && !drawsGlyphRuns_) {
             auto it = entry.Laidout.find(text);
             if (it == entry.Laidout.end() && entry.Laidout.size() < 1024) {
                 QStaticText laidOut(text);
@@ -174,7 +282,7 @@ void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpe
                 return;
             }
         }
-        painter_.drawText(QPointF(origin.x(), origin.y() + ascent), text);
+        DrawLineOfText(entry, QPointF(origin.x(), origin.y() + ascent), text, colorIndex);
         return;
     }
     const QStringList lines = LinesOf(text);
@@ -183,8 +291,9 @@ void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpe
         widest = std::max(widest, WidthOf(entry, line));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double indent = (widest - WidthOf(entry, lines[i])) / 2;
-        painter_.drawText(QPointF(origin.x() + indent, origin.y() + ascent + double(i) * spacing),
-                          lines[i]);
+        DrawLineOfText(entry,
+                       QPointF(origin.x() + indent, origin.y() + ascent + double(i) * spacing),
+                       lines[i], colorIndex);
     }
 }
 

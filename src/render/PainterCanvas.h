@@ -3,13 +3,16 @@
 // points to device pixels itself so that fonts keep their exact sizes.
 #pragma once
 
+#include "NumberGlyphs.h"
 #include "common/StyleTables.h"
 #include "drawing/Canvas.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QStaticText>
 #include <array>
@@ -26,6 +29,13 @@ public:
                   double penScale = 1);
     // Dots per millimetre from the logical DPI of the painter's device.
     PainterCanvas(QPainter& painter, const StyleTables& styles);
+    ~PainterCanvas() override;
+
+    // PDF: texts that follow one another in one font and colour go to the
+    // writer as one text object (far fewer bytes and calls for a table page).
+    // Whoever turns this on calls FlushTexts before starting a new page.
+    void SetTextBatching(bool on);
+    void FlushTexts();
 
     void DrawLine(QPointF from, QPointF to, const PenSpec& pen) override;
     void DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) override;
@@ -47,16 +57,38 @@ private:
         double LineSpacing = 0;
         QHash<QString, double> Widths;       // device pixels, per text
         QHash<QString, QStaticText> Laidout; // single-line texts met again and again (marks)
+        // Single-line texts shaped once, glyphs placed from the baseline
+        // (PDF: the writer would shape every text again at every call).
+        QHash<QString, QList<QGlyphRun>> Shaped;
+        // Numbers placed glyph by glyph without shaping (PDF), made at first need.
+        std::unique_ptr<NumberGlyphs> Numbers;
     };
     FontEntry& FontFor(const FontSpec& wanted);
     QColor ColorOf(int index) const;
     bool ApplyPen(const PenSpec& pen);
     double WidthOf(FontEntry& entry, const QString& line);
+    const QList<QGlyphRun>& ShapedLine(FontEntry& entry, const QString& line);
+    // The entry's number glyphs when the line is made of them only (PDF), else null.
+    const NumberGlyphs* NumberGlyphsFor(FontEntry& entry, const QString& line);
+    // One line of text with its baseline starting at `baseline` (device pixels).
+    void DrawLineOfText(FontEntry& entry, QPointF baseline, const QString& line, int colorIndex);
+    void QueueLineOfText(FontEntry& entry, QPointF baseline, const QString& line, int colorIndex);
+    // Starts a new text object unless the queued one has this font, colour and
+    // baseline. One line at a time: the writer places each glyph relative to the
+    // one before, and longer chains would add up its rounding.
+    void QueueTextIn(const QRawFont& font, int colorIndex, double baseline);
 
     QPainter& painter_;
     double dotsPerMm_;
     double penScale_;
-    double fontScale_; // point size on the device per target point
+    double fontScale_;            // point size on the device per target point
+    bool drawsGlyphRuns_ = false; // the device is written as PDF
+    bool batchTexts_ = false;
+    QRawFont queuedFont_;
+    int queuedColor_ = -1;
+    double queuedBaseline_ = 0;
+    QList<quint32> queuedGlyphs_;
+    QList<QPointF> queuedPositions_; // device pixels
     std::array<QColor, 16> palette_;
     FontEntry* lastEntry_ = nullptr;
     std::vector<std::unique_ptr<FontEntry>> fonts_;

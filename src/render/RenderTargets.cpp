@@ -2,6 +2,7 @@
 
 #include "FontMapping.h"
 #include "PainterCanvas.h"
+#include "PngWriter.h"
 #include "drawing/BoundsCanvas.h"
 
 #include <QBuffer>
@@ -12,6 +13,12 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -31,13 +38,37 @@ QSize PixelSize(const PageTarget& page, double dpi) {
                  int(std::lround(mm.height() / MmPerInch * dpi)));
 }
 
+void PrepareHints(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 // deviceDpi: the resolution the painter's device is written at.
 void Paint(QPainter& painter, double deviceDpi, const PageTarget& page, const StyleTables& styles,
            const PageDrawer& draw) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    PrepareHints(painter);
     PainterCanvas canvas(painter, deviceDpi / MmPerInch, styles, deviceDpi / page.Dpi);
     draw(canvas);
+}
+
+// A page image of tens of megabytes is written once from end to end: on
+// large pages its memory is mapped in a few steps instead of thousands, which
+// makes clearing the page many times faster.
+QImage PageImageOfSize(QSize size) {
+    constexpr std::size_t LargePage = std::size_t(2) << 20;
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const double bytes = double(bytesPerLine) * size.height();
+    if (size.isEmpty() || bytes > double(std::numeric_limits<qsizetype>::max() / 2))
+        return QImage(size, QImage::Format_RGB32);
+    const std::size_t rounded = (std::size_t(bytes) + LargePage - 1) / LargePage * LargePage;
+    void* pixels = std::aligned_alloc(LargePage, rounded);
+    if (!pixels) return QImage(size, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, rounded, MADV_HUGEPAGE);
+#endif
+    return QImage(
+        static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+        QImage::Format_RGB32, [](void* data) { std::free(data); }, pixels);
 }
 
 } // namespace
@@ -48,7 +79,7 @@ QSizeF PageTarget::SizeMm() const {
 }
 
 QImage RenderPageImage(const PageTarget& page, const StyleTables& styles, const PageDrawer& draw) {
-    QImage image(PixelSize(page, page.Dpi), QImage::Format_RGB32);
+    QImage image = PageImageOfSize(PixelSize(page, page.Dpi));
     if (image.isNull()) return image;
     const int dotsPerMeter = int(std::lround(page.Dpi / MmPerInch * 1000));
     image.setDotsPerMeterX(dotsPerMeter);
@@ -85,11 +116,23 @@ static bool WritePagesPdf(QIODevice& out, const PageTarget& page, const StyleTab
         return false;
     QPainter painter;
     if (!painter.begin(&writer)) return false;
-    for (int p = 1; p <= pageCount; ++p) {
-        if (p > 1 && !writer.newPage()) return false;
-        Paint(painter, writer.resolution(), page, styles, [&](Canvas& canvas) { draw(canvas, p); });
+    // One canvas for all pages: the fonts and texts it has prepared serve every page.
+    bool pagesAdded = true;
+    {
+        PrepareHints(painter);
+        PainterCanvas canvas(painter, writer.resolution() / MmPerInch, styles,
+                             writer.resolution() / page.Dpi);
+        canvas.SetTextBatching(true);
+        for (int p = 1; p <= pageCount && pagesAdded; ++p) {
+            if (p > 1) {
+                canvas.FlushTexts();
+                pagesAdded = writer.newPage();
+            }
+            if (pagesAdded) draw(canvas, p);
+        }
+        canvas.FlushTexts();
     }
-    return painter.end();
+    return painter.end() && pagesAdded;
 }
 
 namespace {
@@ -201,7 +244,8 @@ MaybeFileError SavePage(const QString& path, const PageTarget& page, const Style
         written = WritePageSvg(file, page, styles, draw);
     } else {
         const QImage image = RenderPageImage(page, styles, draw);
-        written = !image.isNull() && image.save(&file, ext == u"png" ? "PNG" : "BMP");
+        written = !image.isNull() &&
+                  (ext == u"png" ? WritePagePng(file, image) : image.save(&file, "BMP"));
     }
     if (!written) {
         file.cancelWriting();

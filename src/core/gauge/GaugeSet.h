@@ -3,6 +3,8 @@
 // last calculation. Arrays are flat vectors sized from the limits by Resize.
 #pragma once
 
+#include "common/ZeroedArray.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
@@ -40,8 +42,8 @@ struct GaugeSet {
         D.assign(depths, 0.0f);
         T.assign(dates, 0.0);
         F.assign(dates, 1);
-        R.assign(dates * depths * ReadingSlots, 0.0f);
-        C.assign(dates * depths * ResultSlots, 0.0f);
+        R = ZeroedArray<float>(dates * depths * ReadingSlots);
+        C = ZeroedArray<float>(dates * depths * ResultSlots);
     }
     // Empties depths, dates, readings and results and sets every draw flag to 1,
     // keeping the sizes.
@@ -103,9 +105,8 @@ struct GaugeSet {
     std::vector<float> D;  // depth of point i, m; 0 empty; index 0 unused
     std::vector<double> T; // date of measurement j; below 1 empty; slot 0 scratch
     std::vector<int> F;    // draw flag of date j
-    std::vector<float>
-        R; // readings [date][depth][4]; depth 0 holds the corrections in slots 0 and 2
-    std::vector<float> C; // results [date][depth][6]
+    ZeroedArray<float> R;  // readings [date][depth][4]; depth 0 holds the corrections in 0 and 2
+    ZeroedArray<float> C;  // results [date][depth][6]
 
 private:
     int maxFiles_ = -1;
