@@ -3,6 +3,7 @@
 // set to PDF, and the annual tables of ten years of hourly water level.
 #include "common/CommonState.h"
 #include "common/Dates.h"
+#include "common/MemoryReuse.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/NewGaugeData.h"
 #include "render/FontMapping.h"
@@ -21,6 +22,8 @@ namespace {
 
 void EnsureApplication() {
     static std::unique_ptr<QGuiApplication> app = [] {
+        // As the programs start: freed page buffers are kept for reuse.
+        KeepFreedMemoryForReuse();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "bench_reports";

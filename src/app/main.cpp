@@ -1,5 +1,6 @@
 // The pelvaro desktop program: one common state and the launcher.
 #include "common/CommonState.h"
+#include "common/MemoryReuse.h"
 #include "common/RuntimeFolder.h"
 #include "render/FontMapping.h"
 #include "shell/ProductInfo.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     UsePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductTitle()); // names the per-user data folder

@@ -1,5 +1,6 @@
 // pelvaro-cli: the program's jobs without windows, for batch work and checks.
 #include "Commands.h"
+#include "common/MemoryReuse.h"
 #include "common/RuntimeFolder.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ bool PrintOverview() {
 int main(int argc, char** argv) {
     // Rendering needs fonts, so a GUI application on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepFreedMemoryForReuse();
     UsePrivateRuntimeFolder();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelvaro-cli"));
