@@ -9,7 +9,7 @@
 namespace {
 
 TEST(ZeroedArray, StartsAsZerosAndCopiesOwnTheirNumbers) {
-    for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(3) << 20}) {
+    for (std::size_t size : {std::size_t(0), std::size_t(2), std::size_t(3) << 20}) {
         ZeroedArray<float> a(size);
         ASSERT_EQ(a.size(), size);
         for (float v : a)
