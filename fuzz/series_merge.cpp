@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int kind = 0; kind < 3; ++kind) {
         state.SeriesKind = kind;
         for (int n : {-5, 0, 37, 40, 90}) {
-            const MergeResult r = MergeSeriesFile(state, path, n);
+            const SeriesMergeResult r = MergeSeriesFile(state, path, n);
             if (r.Total > state.MaxWLdata || r.Total < 0) std::abort();
             if (r.Total - int(r.Rows.size()) != std::clamp(n, 0, state.MaxWLdata)) std::abort();
         }

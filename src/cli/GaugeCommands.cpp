@@ -219,7 +219,7 @@ int MergeGauge(const QString& base, const QString& other, const QString& out,
     ReadCut cut;
     if (!ReadGauge(*state, base, cut)) return cli::ExitFailure;
     CountDates(*state);
-    const MergeResult merged = MergeGaugeFile(*state, other);
+    const GaugeMergeResult merged = MergeGaugeFile(*state, other);
     if (merged.error) {
         cli::ReportFileError(*merged.error);
         return cli::ExitFailure;

@@ -224,7 +224,7 @@ int MergeSeries(const QString& base, const QString& other, const QString& out,
     // As the entry window merges: the rows of the file go behind the rows in use;
     // a form without line flags leaves the flags of those rows as they were.
     SeriesSet& set = SetOf(*state, *kind);
-    const MergeResult merged = MergeSeriesFile(*state, other, set.Count);
+    const SeriesMergeResult merged = MergeSeriesFile(*state, other, set.Count);
     if (merged.Error) {
         cli::ReportFileError(*merged.Error);
         return cli::ExitFailure;

@@ -151,7 +151,7 @@ void STRmain::MergeFile() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     state_.ErrorFileName = path;
-    const MergeResult result = MergeGaugeFile(state_, path);
+    const GaugeMergeResult result = MergeGaugeFile(state_, path);
     PositionAfterFile();
     if (result.error) ShowFileError(this, *result.error);
     if (result.message) {

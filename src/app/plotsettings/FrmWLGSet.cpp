@@ -65,7 +65,12 @@ FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
     SetTabOrder();
     ConnectEditing();
     NewData();
-    connect(qApp, &QApplication::focusChanged, this, &FrmWLGSet::FocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &FrmWLGSet::FocusChanged);
+}
+
+FrmWLGSet::~FrmWLGSet() {
+    // The fields go after the window does; their focus changes must not reach it.
+    disconnect(focusWatch_);
 }
 
 void FrmWLGSet::BuildControls() {

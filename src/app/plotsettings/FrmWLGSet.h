@@ -30,6 +30,7 @@ public:
     static constexpr int RowCount = 20;
 
     explicit FrmWLGSet(CommonState& state, QWidget* parent = nullptr);
+    ~FrmWLGSet() override;
 
     // The twenty rows as the window holds them (the shown page's line style,
     // colour and mark are taken in on a page switch or when stored).
@@ -148,4 +149,5 @@ private:
     std::array<QPushButton*, 2> CmdSave_{};
     QPushButton* CmdPSetting_ = nullptr;
     QPushButton* CmdCansel_ = nullptr;
+    QMetaObject::Connection focusWatch_; // the application's focus changes
 };

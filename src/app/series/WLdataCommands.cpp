@@ -107,7 +107,7 @@ void WLdata::MergeSeries() {
     const int n = grid_.DataEnd();
     const QString path = askPath_(QStringLiteral("追加読み込み"), OpenFilters(), false);
     if (path.isEmpty()) return;
-    const MergeResult result = MergeSeriesFile(state_, path, n);
+    const SeriesMergeResult result = MergeSeriesFile(state_, path, n);
     int row = n;
     for (const MergedRow& merged : result.Rows) {
         if (++row > grid_.MaxRows()) break;

@@ -161,8 +161,8 @@ QString GaugeLimitsText(int maxDepth, int maxFiles) {
         .arg(maxFiles);
 }
 
-MergeResult MergeGaugeFile(CommonState& s, const QString& path) {
-    MergeResult result;
+GaugeMergeResult MergeGaugeFile(CommonState& s, const QString& path) {
+    GaugeMergeResult result;
     GaugeSet& g = s.GaugeData;
     if (g.MaxFiles() < 0 || g.MaxDepth() < 0) g.Resize(s.MaxFiles, s.MaxDepth);
     QString text;

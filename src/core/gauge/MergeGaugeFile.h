@@ -15,7 +15,7 @@ struct MergeMessage {
     QString title;
 };
 
-struct MergeResult {
+struct GaugeMergeResult {
     MaybeFileError error;                // the file could not be opened, or a fault ended the merge
     std::optional<MergeMessage> message; // the limits message when the merge hit MaxFiles/MaxDepth
     int datesAdded = 0;
@@ -24,7 +24,7 @@ struct MergeResult {
 // Merges the file into GaugeData. Depths, header, plot settings and draw flags
 // of the open set stay as they are; items that cannot be converted are
 // skipped. Dates merged before a fault or a limit stay; DateCount is updated.
-MergeResult MergeGaugeFile(CommonState& state, const QString& path);
+GaugeMergeResult MergeGaugeFile(CommonState& state, const QString& path);
 
 // "データの最大深度は 200点、最大回数は 500回です。"
 QString GaugeLimitsText(int maxDepth, int maxFiles);

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <exception>
 
-MergeResult MergeSeriesFile(CommonState& state, const QString& path, int n) {
+SeriesMergeResult MergeSeriesFile(CommonState& state, const QString& path, int n) {
     state.ErrorFileName = path;
-    MergeResult result;
+    SeriesMergeResult result;
     const int max = std::clamp(state.MaxWLdata, 0, SeriesRecordCeiling);
     n = std::clamp(n, 0, max);
     result.Total = n;

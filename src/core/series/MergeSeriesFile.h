@@ -15,7 +15,7 @@ struct MergedRow {
     int LineFlag = -1; // -1: the form carries none; the row keeps its flag
 };
 
-struct MergeResult {
+struct SeriesMergeResult {
     int Total = 0;               // N + the rows taken, at most MaxWLdata
     std::vector<MergedRow> Rows; // rows N + 1 .. Total in file order
     // Set when the file could not be read whole; Rows then hold the records
@@ -28,4 +28,4 @@ struct MergeResult {
 // Reads every form of the series files whatever the window's kind; an untagged
 // old form is read as the form of state.SeriesKind (the yearly rain form for
 // precipitation, year, month, day, value records otherwise).
-MergeResult MergeSeriesFile(CommonState& state, const QString& path, int n);
+SeriesMergeResult MergeSeriesFile(CommonState& state, const QString& path, int n);

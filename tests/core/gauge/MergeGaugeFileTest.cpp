@@ -44,7 +44,7 @@ TEST_P(MergeLayouts, AppendAfterTheLastDate) {
     QTemporaryDir dir;
     auto s = OpenSet(5);
     const QString path = WriteFixture(QDir(dir.path()), c.name, QString::fromUtf8(c.text));
-    const MergeResult result = MergeGaugeFile(*s, path);
+    const GaugeMergeResult result = MergeGaugeFile(*s, path);
     ASSERT_FALSE(result.error) << result.error->text.toStdString();
     ASSERT_FALSE(result.message);
     const GaugeSet& g = s->GaugeData;
@@ -133,7 +133,7 @@ TEST(MergeGaugeFile, StopsAtTheLimitsWithTheLimitsMessageAndKeepsWhatFitted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         auto s = OpenSet(5, c.maxFiles);
-        const MergeResult result = MergeGaugeFile(*s, WriteFixture(d, c.name, c.text));
+        const GaugeMergeResult result = MergeGaugeFile(*s, WriteFixture(d, c.name, c.text));
         EXPECT_FALSE(result.error);
         ASSERT_TRUE(result.message);
         EXPECT_EQ(
@@ -150,7 +150,7 @@ TEST(MergeGaugeFile, MissingOrEmptyFileIsAnErrorThatChangesNothing) {
     auto s = OpenSet(3);
     for (const QString& path :
          {QDir(dir.path()).filePath("none.STE"), WriteFixture(QDir(dir.path()), "e.STE", "")}) {
-        const MergeResult result = MergeGaugeFile(*s, path);
+        const GaugeMergeResult result = MergeGaugeFile(*s, path);
         ASSERT_TRUE(result.error);
         EXPECT_EQ(result.error->path, path);
         EXPECT_EQ(s->GaugeData.DateCount, 3);

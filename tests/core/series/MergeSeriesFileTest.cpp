@@ -18,7 +18,7 @@ TEST_F(SeriesFiles, MergeTakesTheRecordsBehindTheRowsAndSkipsTheHeader) {
                     .arg(i % 2);
     const QString path = Fixture("ten.WLE", text);
     state->Series.LevelSet.PointName = QStringLiteral("元の地点");
-    const MergeResult r = MergeSeriesFile(*state, path, 30);
+    const SeriesMergeResult r = MergeSeriesFile(*state, path, 30);
     EXPECT_FALSE(r.Error);
     EXPECT_EQ(r.Total, 40);
     ASSERT_EQ(r.Rows.size(), 10u);
@@ -30,7 +30,7 @@ TEST_F(SeriesFiles, MergeTakesTheRecordsBehindTheRowsAndSkipsTheHeader) {
     EXPECT_EQ(state->RowPointName[0], "");
 
     state->MaxWLdata = 100;
-    const MergeResult nearFull = MergeSeriesFile(*state, path, 97);
+    const SeriesMergeResult nearFull = MergeSeriesFile(*state, path, 97);
     EXPECT_EQ(nearFull.Total, 100);
     EXPECT_EQ(nearFull.Rows.size(), 3u);
     EXPECT_EQ(MergeSeriesFile(*state, path, 100).Rows.size(), 0u);
@@ -76,7 +76,7 @@ TEST_F(SeriesFiles, MergeReadsEveryFormWithItsLineFlags) {
     for (const MergeCase& c : MergeCases) {
         SCOPED_TRACE(c.what);
         state->SeriesKind = c.kind;
-        const MergeResult r =
+        const SeriesMergeResult r =
             MergeSeriesFile(*state, Fixture("m.dat", QString::fromUtf8(c.text)), 2);
         EXPECT_FALSE(r.Error);
         EXPECT_EQ(r.Total, 2 + int(c.rows.size()));
@@ -95,7 +95,7 @@ TEST_F(SeriesFiles, MergeOfTheOldYearlyRainFormSkipsDryDays) {
         for (int d = 1; d <= 31; ++d)
             text += m == 4 && d <= 3 ? QStringLiteral(",%1").arg(d) : ",0";
     state->SeriesKind = 1;
-    const MergeResult r = MergeSeriesFile(*state, Fixture("y.RDF", text), 0);
+    const SeriesMergeResult r = MergeSeriesFile(*state, Fixture("y.RDF", text), 0);
     EXPECT_FALSE(r.Error);
     ASSERT_EQ(r.Rows.size(), 3u);
     EXPECT_EQ(r.Rows[2].Date, Apr1 + 2);
@@ -104,7 +104,7 @@ TEST_F(SeriesFiles, MergeOfTheOldYearlyRainFormSkipsDryDays) {
 }
 
 TEST_F(SeriesFiles, MergeFailureReturnsTheRecordsReadBeforeIt) {
-    const MergeResult r = MergeSeriesFile(
+    const SeriesMergeResult r = MergeSeriesFile(
         *state,
         Fixture("bad.WLE",
                 "\"WLF002\",\"a\",\"b\"\r\n1,2\r\n3,4\r\n#2003-04-01#,1,1\r\n#x#,2,1\r\n"),
@@ -112,7 +112,7 @@ TEST_F(SeriesFiles, MergeFailureReturnsTheRecordsReadBeforeIt) {
     ASSERT_TRUE(r.Error);
     EXPECT_EQ(r.Rows.size(), 1u);
     EXPECT_EQ(r.Total, 6);
-    const MergeResult missing = MergeSeriesFile(*state, Path("none.WLE"), 5);
+    const SeriesMergeResult missing = MergeSeriesFile(*state, Path("none.WLE"), 5);
     EXPECT_TRUE(missing.Error);
     EXPECT_EQ(missing.Total, 5);
 }
