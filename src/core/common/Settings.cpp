@@ -64,9 +64,14 @@ Key ScaleKey() {
         u"Scale", false,
         [](CommonState& s, QStringView text) {
             // 1/0.1 is 10 m of paper per metre of depth; a finer scale is refused.
+            const auto usable = [](double v) {
+                return std::isfinite(v) && v >= 1000 / MaxPaperMmPerUnit &&
+                       v <= std::numeric_limits<float>::max();
+            };
             const double v = ValueOf(text.size() > 2 ? text.mid(2) : QStringView());
-            if (std::isfinite(v) && v >= 1000 / MaxPaperMmPerUnit &&
-                v <= std::numeric_limits<float>::max())
+            // The file keeps whole numbers: a scale it would keep as 1/0 would be
+            // refused at the next start, so it is refused now.
+            if (usable(v) && usable(ValueOf(FormatNumber(static_cast<float>(v), u"0"))))
                 s.Scale = static_cast<float>(v);
         },
         [](const CommonState& s) { return QStringLiteral("1/") + FormatNumber(s.Scale, u"0"); }};

@@ -136,6 +136,8 @@ TEST_F(SettingsFile, ReadsLinesAsTheProgramAlwaysHas) {
          [](auto& s) { EXPECT_EQ(s.Scale, 500); }},
         {"scale without a number keeps its value", "Scale=1/\r\n",
          [](auto& s) { EXPECT_EQ(s.Scale, 200); }},
+        {"a scale the file would keep as 1/0 keeps its value", "Scale=e20.30\r\n",
+         [](auto& s) { EXPECT_EQ(s.Scale, 200); }},
         {"limits that leave no room or overflow keep their value",
          "MaxDepth=0\r\nMaxFiles=-5\r\nMaxWLdata=99999999\r\n",
          [](auto& s) {
