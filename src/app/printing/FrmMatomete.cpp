@@ -79,12 +79,12 @@ FrmMatomete::FrmMatomete(CommonState& state, QWidget* parent)
     fromBottom->setBuddy(TxtY_[0]);
     files->setBuddy(TxtFiles_[0]);
 
-    struct ButtonSpec {
+    struct CommandButton {
         const char* name;
         QString caption;
         void (FrmMatomete::*click)();
     };
-    const ButtonSpec specs[] = {
+    const CommandButton commandButtons[] = {
         {"CmdClear", QStringLiteral("クリア(&C)"), &FrmMatomete::ClearClick},
         {"CmdOpen", QStringLiteral("開く(&O)"), &FrmMatomete::OpenClick},
         {"CmdSave", QStringLiteral("保存(&S)"), &FrmMatomete::SaveClick},
@@ -101,17 +101,17 @@ FrmMatomete::FrmMatomete(CommonState& state, QWidget* parent)
         QWidget::setTabOrder(TxtY_[r], TxtFiles_[r]);
         QWidget::setTabOrder(TxtFiles_[r], CmdSansyo_[r]);
     }
-    for (const ButtonSpec& spec : specs) {
-        auto* button = new QPushButton(spec.caption, this);
-        button->setObjectName(QLatin1String(spec.name));
+    for (const CommandButton& command : commandButtons) {
+        auto* button = new QPushButton(command.caption, this);
+        button->setObjectName(QLatin1String(command.name));
         button->setAutoDefault(false);
         buttons->addWidget(button);
         QWidget::setTabOrder(previous, button);
         previous = button;
-        if (spec.click) connect(button, &QPushButton::clicked, this, spec.click);
-        if (QLatin1String(spec.name) == QLatin1String("CmdYousi"))
+        if (command.click) connect(button, &QPushButton::clicked, this, command.click);
+        if (QLatin1String(command.name) == QLatin1String("CmdYousi"))
             connect(button, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
-        if (QLatin1String(spec.name) == QLatin1String("CmdCancel"))
+        if (QLatin1String(command.name) == QLatin1String("CmdCancel"))
             connect(button, &QPushButton::clicked, this, &QDialog::close);
     }
 
