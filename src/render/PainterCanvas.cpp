@@ -91,14 +91,11 @@ void PainterCanvas::FlushTexts() {
     painter_.drawGlyphRun(QPointF(0, 0), run);
 }
 
-void PainterCanvas::QueueTextIn(const QRawFont& font, int colorIndex, double baseline) {
-    if (!queuedGlyphs_.isEmpty() && queuedColor_ == colorIndex && queuedBaseline_ == baseline &&
-        queuedFont_ == font)
-        return;
+void PainterCanvas::QueueTextIn(const QRawFont& font, int colorIndex) {
+    if (!queuedGlyphs_.isEmpty() && queuedColor_ == colorIndex && queuedFont_ == font) return;
     FlushTexts();
     queuedFont_ = font;
     queuedColor_ = colorIndex;
-    queuedBaseline_ = baseline;
 }
 
 QColor PainterCanvas::ColorOf(int index) const {
@@ -218,12 +215,12 @@ const QList<QGlyphRun>& PainterCanvas::ShapedLine(FontEntry& entry, const QStrin
 void PainterCanvas::QueueLineOfText(FontEntry& entry, QPointF baseline, const QString& line,
                                     int colorIndex) {
     if (const NumberGlyphs* numbers = NumberGlyphsFor(entry, line)) {
-        QueueTextIn(numbers->Font(), colorIndex, baseline.y());
+        QueueTextIn(numbers->Font(), colorIndex);
         numbers->Append(line, baseline, queuedGlyphs_, queuedPositions_);
         return;
     }
     for (const QGlyphRun& run : ShapedLine(entry, line)) {
-        QueueTextIn(run.rawFont(), colorIndex, baseline.y());
+        QueueTextIn(run.rawFont(), colorIndex);
         queuedGlyphs_ += run.glyphIndexes();
         for (const QPointF& p : run.positions())
             queuedPositions_ << baseline + p;

@@ -73,10 +73,11 @@ private:
     // One line of text with its baseline starting at `baseline` (device pixels).
     void DrawLineOfText(FontEntry& entry, QPointF baseline, const QString& line, int colorIndex);
     void QueueLineOfText(FontEntry& entry, QPointF baseline, const QString& line, int colorIndex);
-    // Starts a new text object unless the queued one has this font, colour and
-    // baseline. One line at a time: the writer places each glyph relative to the
-    // one before, and longer chains would add up its rounding.
-    void QueueTextIn(const QRawFont& font, int colorIndex, double baseline);
+    // Starts a new text object unless the queued one has this font and colour.
+    // The writer places each glyph relative to the one before, with steps of
+    // nine significant figures: even a whole page of glyphs in one object
+    // stands where each text alone would, to far less than a printer dot.
+    void QueueTextIn(const QRawFont& font, int colorIndex);
 
     QPainter& painter_;
     double dotsPerMm_;
@@ -86,7 +87,6 @@ private:
     bool batchTexts_ = false;
     QRawFont queuedFont_;
     int queuedColor_ = -1;
-    double queuedBaseline_ = 0;
     QList<quint32> queuedGlyphs_;
     QList<QPointF> queuedPositions_; // device pixels
     std::array<QColor, 16> palette_;

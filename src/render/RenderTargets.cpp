@@ -19,6 +19,21 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#include <zlib.h>
+
+// Qt's PDF writer deflates every page at zlib's default level, through
+// deflateInit_. A long table is thousands of pages of text operators, and at the
+// default level deflating them takes nearly half of the writing. Defined here,
+// in the program, this entry point takes the place of zlib's own for the whole
+// process (the platform's libraries link to zlib dynamically): a stream asked
+// for at the default level is deflated at the fastest one, which writes a long
+// table about a third faster for a file about a quarter larger. A caller that
+// names its level gets exactly that level, as from zlib.
+extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
+    if (level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
+    return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version,
+                         streamSize);
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Texts of one line in one font and colour go to the PDF writer as one text
-// object, each glyph exactly where it stands when every text is written alone.
+// Texts that follow one another in one font and colour go to the PDF writer as
+// one text object, each glyph exactly where it stands when every text is
+// written alone, however many lines the object spans.
 #include "common/StyleTables.h"
 #include "render/FontMapping.h"
 #include "render/PainterCanvas.h"
@@ -54,6 +55,9 @@ std::vector<Glyph> GlyphsOf(const QByteArray& pdf, int& objects) {
     return glyphs;
 }
 
+// Rows of a table page, with a line under the first half.
+constexpr int Rows = 50;
+
 QByteArray TablePdf(bool batched) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
@@ -64,29 +68,31 @@ QByteArray TablePdf(bool batched) {
         PainterCanvas canvas(painter, 1200 / 25.4, StyleTables::Defaults(), 4);
         canvas.SetTextBatching(batched);
         const FontSpec font{QStringLiteral("ＭＳ Ｐゴシック"), 9, false};
-        for (int row = 0; row < 3; ++row) {
-            // Two lines per row: a number, a date, a heading in another font, a number.
+        for (int row = 0; row < Rows; ++row) {
+            // Per row: a number, a date, a heading in another font, a number.
             const double y = 20 + row * 4.5;
             canvas.DrawText({10, y}, QStringLiteral("-12.5"), font, 0);
             canvas.DrawText({30, y}, QStringLiteral("2020/4/%1 12:00").arg(row + 1), font, 0);
             canvas.DrawText({70, y}, QStringLiteral("累積量"), FontSpec{font.Family, 10, false}, 0);
             canvas.DrawText({90, y}, QString::number(row * 1.25), font, 0);
-            canvas.DrawLine({10, y + 4}, {100, y + 4}, PenSpec{1, 2, 0});
+            if (row == Rows / 2 - 1) canvas.DrawLine({10, y + 4}, {100, y + 4}, PenSpec{1, 2, 0});
         }
     }
     painter.end();
     return out.data();
 }
 
-TEST(PdfTextBatch, OneTextObjectPerLineWithEveryGlyphInItsPlace) {
+TEST(PdfTextBatch, OneTextObjectPerFontRunWithEveryGlyphInItsPlace) {
     int alone = 0, batched = 0;
     const std::vector<Glyph> single = GlyphsOf(TablePdf(false), alone);
     const std::vector<Glyph> joined = GlyphsOf(TablePdf(true), batched);
-    EXPECT_EQ(alone, 12);
-    // Per row: the two texts before the heading, the heading, the last number.
-    EXPECT_EQ(batched, 9);
+    EXPECT_EQ(alone, 4 * Rows);
+    // In each half: the first row's two texts, then per row the heading and
+    // the last number joined to the next row's first two texts. The line ends
+    // the object it follows.
+    EXPECT_EQ(batched, 2 * (Rows + 1));
     ASSERT_EQ(joined.size(), single.size());
-    ASSERT_GT(single.size(), 60u);
+    ASSERT_GT(single.size(), 20u * Rows);
     // Every object starts from the page origin, so the moves add up to the
     // glyph's place on the page.
     for (std::size_t i = 0; i < single.size(); ++i) {
