@@ -91,4 +91,25 @@ bool TakeValue(const QStringList& args, qsizetype& k, QString& value) {
     return true;
 }
 
+bool TakeOptionValue(const Job& job, const QStringList& args, qsizetype& k, QString& value) {
+    const QString& option = args[k];
+    if (TakeValue(args, k, value)) return true;
+    UsageError(job, option + QStringLiteral(" には値が要ります"));
+    return false;
+}
+
+bool TakeNumberOption(const Job& job, const QStringList& args, qsizetype& k, double min,
+                      double max, const QString& range, double& number) {
+    QString value;
+    if (!TakeOptionValue(job, args, k, value)) return false;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok || !(v >= min && v <= max)) {
+        UsageError(job, range);
+        return false;
+    }
+    number = v;
+    return true;
+}
+
 } // namespace cli

@@ -53,5 +53,11 @@ bool ParseInt(const QString& text, int& value);
 
 // The value after option args[k]; advances k. Empty optional when missing.
 bool TakeValue(const QStringList& args, qsizetype& k, QString& value);
+// The same; when the value is missing, a usage message naming the option.
+bool TakeOptionValue(const Job& job, const QStringList& args, qsizetype& k, QString& value);
+// A number from min to max after option args[k] (k moves past it); otherwise a
+// usage message: that the value is missing, or `range`.
+bool TakeNumberOption(const Job& job, const QStringList& args, qsizetype& k, double min,
+                      double max, const QString& range, double& number);
 
 } // namespace cli

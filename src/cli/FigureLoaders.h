@@ -3,6 +3,8 @@
 // way for render and print.
 #pragma once
 
+#include "CliLimits.h"
+
 #include "common/FileError.h"
 
 #include <QString>
@@ -32,5 +34,19 @@ FigureLoader LoaderFor(const QString& path);
 // naming the fault, when the file is missing or is no figure file.
 FigureLoader FigureLoaderOf(const QString& input, const char* job);
 
-// The paper code --paper names; nullopt after a usage message listing papers.
-std::optional<int> PaperOption(const cli::Job& job, const QString& name);
+// What render and print take alike: the figure file, its paper and zoom, and
+// the limits.
+struct FigurePageOptions {
+    QString Input;
+    std::optional<int> PaperCode;
+    bool Landscape = false;
+    double ZoomPercent = 100;
+    bool ZoomGiven = false;
+    cli::Limits Limits;
+};
+
+// Takes the argument at args[k] (k moves past an option's value): --paper,
+// --landscape, --zoom, a limit option or the figure file. False after a usage
+// message, also for an argument neither job knows.
+bool TakeFigurePageArgument(const cli::Job& job, const QStringList& args, qsizetype& k,
+                            FigurePageOptions& options);

@@ -15,14 +15,9 @@
 
 namespace {
 
-struct PrintOptions {
-    QString Input;
+struct PrintOptions : FigurePageOptions {
     QString Printer; // empty: the default printer
-    std::optional<int> PaperCode;
-    bool Landscape = false;
     int Copies = 1;
-    double ZoomPercent = 100;
-    cli::Limits Limits;
 };
 
 // The real printers: the PDF file printer offered by the windows is no queue.
@@ -40,50 +35,19 @@ std::optional<PrintOptions> ParseOptions(const cli::Job& job, const QStringList&
     options.Limits = cli::SettingsLimits();
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
-        QString value;
-        auto needValue = [&] {
-            if (cli::TakeValue(args, k, value)) return true;
-            cli::UsageError(job, a + QStringLiteral(" には値が要ります"));
-            return false;
-        };
         if (a == u"--printer") {
-            if (!needValue()) return std::nullopt;
-            options.Printer = value;
-        } else if (a == u"--paper") {
-            if (!needValue()) return std::nullopt;
-            options.PaperCode = PaperOption(job, value);
-            if (!options.PaperCode) return std::nullopt;
-        } else if (a == u"--landscape") {
-            options.Landscape = true;
+            if (!cli::TakeOptionValue(job, args, k, options.Printer)) return std::nullopt;
         } else if (a == u"--copies") {
-            if (!needValue()) return std::nullopt;
-            int copies = 0;
-            if (!cli::ParseInt(value, copies) || copies < 1 || copies > 999) {
+            QString value;
+            if (!cli::TakeOptionValue(job, args, k, value)) return std::nullopt;
+            if (!cli::ParseInt(value, options.Copies) || options.Copies < 1 ||
+                options.Copies > 999) {
                 cli::UsageError(job, QStringLiteral("--copies には 1 から 999 までの部数を"
                                                     "指定してください"));
                 return std::nullopt;
             }
-            options.Copies = copies;
-        } else if (a == u"--zoom") {
-            if (!needValue()) return std::nullopt;
-            bool ok = false;
-            const double zoom = value.toDouble(&ok);
-            if (!ok || !(zoom >= 1 && zoom <= 1000)) {
-                cli::UsageError(job, QStringLiteral("--zoom には 1 から 1000 までの倍率 (%) を"
-                                                    "指定してください"));
-                return std::nullopt;
-            }
-            options.ZoomPercent = zoom;
-        } else {
-            const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, options.Limits);
-            if (taken == cli::OptionTaken::Bad) return std::nullopt;
-            if (taken == cli::OptionTaken::Taken) continue;
-            if (options.Input.isEmpty() && !a.startsWith(u'-')) {
-                options.Input = a;
-            } else {
-                cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
-                return std::nullopt;
-            }
+        } else if (!TakeFigurePageArgument(job, args, k, options)) {
+            return std::nullopt;
         }
     }
     if (options.Input.isEmpty()) {

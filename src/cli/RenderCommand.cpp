@@ -21,74 +21,37 @@
 
 namespace {
 
-struct RenderOptions {
-    QString Input;
+struct RenderOptions : FigurePageOptions {
     QString Output;
-    std::optional<int> PaperCode;
-    bool Landscape = false;
-    double ZoomPercent = 100;
     bool Fit = false;
     double Dpi = 300;
-    cli::Limits Limits;
 };
 
 // Parses the arguments; a usage message and nullopt when they do not make sense.
 std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList& args) {
     RenderOptions options;
     options.Limits = cli::SettingsLimits();
-    bool zoomGiven = false;
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
-        QString value;
-        auto needValue = [&] {
-            if (cli::TakeValue(args, k, value)) return true;
-            cli::UsageError(job, a + QStringLiteral(" には値が要ります"));
-            return false;
-        };
         if (a == u"-o" || a == u"--output") {
-            if (!needValue()) return std::nullopt;
-            options.Output = value;
-        } else if (a == u"--paper") {
-            if (!needValue()) return std::nullopt;
-            options.PaperCode = PaperOption(job, value);
-            if (!options.PaperCode) return std::nullopt;
-        } else if (a == u"--landscape") {
-            options.Landscape = true;
+            if (!cli::TakeOptionValue(job, args, k, options.Output)) return std::nullopt;
         } else if (a == u"--fit") {
             options.Fit = true;
-        } else if (a == u"--zoom" || a == u"--dpi") {
-            if (!needValue()) return std::nullopt;
-            bool ok = false;
-            const double number = value.toDouble(&ok);
-            const bool zoom = a == u"--zoom";
-            if (!ok ||
-                (zoom ? !(number >= 1 && number <= 1000) : !(number >= 30 && number <= 2400))) {
-                cli::UsageError(job,
-                                zoom ? QStringLiteral("--zoom には 1 から 1000 までの倍率 (%) を"
-                                                      "指定してください")
-                                     : QStringLiteral("--dpi には 30 から 2400 までの解像度を"
-                                                      "指定してください"));
+        } else if (a == u"--dpi") {
+            if (!cli::TakeNumberOption(
+                    job, args, k, 30, 2400,
+                    QStringLiteral("--dpi には 30 から 2400 までの解像度を指定してください"),
+                    options.Dpi))
                 return std::nullopt;
-            }
-            (zoom ? options.ZoomPercent : options.Dpi) = number;
-            zoomGiven = zoomGiven || zoom;
-        } else {
-            const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, options.Limits);
-            if (taken == cli::OptionTaken::Bad) return std::nullopt;
-            if (taken == cli::OptionTaken::Taken) continue;
-            if (options.Input.isEmpty() && !a.startsWith(u'-')) {
-                options.Input = a;
-            } else {
-                cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
-                return std::nullopt;
-            }
+        } else if (!TakeFigurePageArgument(job, args, k, options)) {
+            return std::nullopt;
         }
     }
     if (options.Input.isEmpty() || options.Output.isEmpty()) {
         cli::UsageError(job, QStringLiteral("FILE と -o OUT を指定してください"));
         return std::nullopt;
     }
-    if (options.Fit && zoomGiven) {
+    if (options.Fit && options.ZoomGiven) {
         cli::UsageError(job, QStringLiteral("--zoom と --fit は一緒に使えません"));
         return std::nullopt;
     }
