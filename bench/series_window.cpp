@@ -39,7 +39,9 @@ struct Fixture {
         window->SetPathDialog([this](const QString&, const QStringList&, bool) { return path; });
         window->show();
         QApplication::setActiveWindow(window.get());
-        QTest::qWaitForWindowActive(window.get());
+        // Keys go to the focused box all the same; the wait only lets the
+        // window settle before timing starts.
+        (void)QTest::qWaitForWindowActive(window.get());
     }
     QLineEdit* Box(int index) const {
         return window->findChild<QLineEdit*>(QStringLiteral("R0[%1]").arg(index));

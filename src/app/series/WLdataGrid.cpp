@@ -276,36 +276,23 @@ bool WLdata::GridKey(const GridBox& box, int key, Qt::KeyboardModifiers modifier
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (enter && modifiers == Qt::NoModifier) {
         if (!RowEditable(box.visible)) return true;
-        switch (box.column) {
-        case GridColumn::Year:
-            MoveToBox(box, GridColumn::Month, box.visible);
-            break;
-        case GridColumn::Month:
-            MoveToBox(box, GridColumn::Day, box.visible);
-            break;
-        case GridColumn::Day:
-            if (TimeFixed()) {
-                LeaveBox(box);
-                SeriesGridRow& d = grid_.Row(grid_.DataRow(box.visible));
-                showing_ = true;
-                if (Kind() == SeriesRain) {
-                    T0_[box.visible]->clear();
-                } else {
-                    T0_[box.visible]->setText(FixedTimeText(state_.Defaults.TSDFixedTime));
-                    d.Seconds = state_.Defaults.TSDFixedTime * 3600;
-                }
-                showing_ = false;
-                FocusBox(GridColumn::Value, box.visible);
-            } else {
-                MoveToBox(box, GridColumn::Time, box.visible);
-            }
-            break;
-        case GridColumn::Time:
-            MoveToBox(box, GridColumn::Value, box.visible);
-            break;
-        case GridColumn::Value:
+        if (box.column == GridColumn::Value) {
             EnterInValue(box.visible);
-            break;
+        } else if (box.column == GridColumn::Day && TimeFixed()) {
+            // The fixed time goes in as the day is left.
+            LeaveBox(box);
+            SeriesGridRow& d = grid_.Row(grid_.DataRow(box.visible));
+            showing_ = true;
+            if (Kind() == SeriesRain) {
+                T0_[box.visible]->clear();
+            } else {
+                T0_[box.visible]->setText(FixedTimeText(state_.Defaults.TSDFixedTime));
+                d.Seconds = state_.Defaults.TSDFixedTime * 3600;
+            }
+            showing_ = false;
+            FocusBox(GridColumn::Value, box.visible);
+        } else {
+            MoveToBox(box, ColumnBeside(box.column, 1, TimeFixed()), box.visible);
         }
         return true;
     }
@@ -378,53 +365,23 @@ void WLdata::MoveVertical(const GridBox& box, int step) {
 }
 
 void WLdata::ShiftRight(const GridBox& box) {
-    switch (box.column) {
-    case GridColumn::Year:
-        MoveToBox(box, GridColumn::Month, box.visible);
-        break;
-    case GridColumn::Month:
-        MoveToBox(box, GridColumn::Day, box.visible);
-        break;
-    case GridColumn::Day:
-        MoveToBox(box, TimeFixed() ? GridColumn::Value : GridColumn::Time, box.visible);
-        break;
-    case GridColumn::Time:
-        MoveToBox(box, GridColumn::Value, box.visible);
-        break;
-    case GridColumn::Value:
-        if (box.visible == SeriesGrid::LastVisible) {
-            MoveToBox(box, GridColumn::Year, 0);
-        } else if (!RowEditable(box.visible + 1)) {
-            RefuseAtLimit();
-        } else {
-            autoDateArmed_ = true;
-            MoveToBox(box, GridColumn::Year, box.visible + 1);
-        }
-        break;
+    if (box.column != GridColumn::Value) {
+        MoveToBox(box, ColumnBeside(box.column, 1, TimeFixed()), box.visible);
+    } else if (box.visible == SeriesGrid::LastVisible) {
+        MoveToBox(box, GridColumn::Year, 0);
+    } else if (!RowEditable(box.visible + 1)) {
+        RefuseAtLimit();
+    } else {
+        autoDateArmed_ = true;
+        MoveToBox(box, GridColumn::Year, box.visible + 1);
     }
 }
 
 void WLdata::ShiftLeft(const GridBox& box) {
-    switch (box.column) {
-    case GridColumn::Value:
-        MoveToBox(box, TimeFixed() ? GridColumn::Day : GridColumn::Time, box.visible);
-        break;
-    case GridColumn::Time:
-        MoveToBox(box, GridColumn::Day, box.visible);
-        break;
-    case GridColumn::Day:
-        MoveToBox(box, GridColumn::Month, box.visible);
-        break;
-    case GridColumn::Month:
-        MoveToBox(box, GridColumn::Year, box.visible);
-        break;
-    case GridColumn::Year:
-        if (box.visible == 0)
-            MoveToBox(box, GridColumn::Value, SeriesGrid::LastVisible);
-        else
-            MoveToBox(box, GridColumn::Value, box.visible - 1);
-        break;
-    }
+    if (box.column != GridColumn::Year)
+        MoveToBox(box, ColumnBeside(box.column, -1, TimeFixed()), box.visible);
+    else
+        MoveToBox(box, GridColumn::Value, box.visible == 0 ? SeriesGrid::LastVisible : box.visible - 1);
 }
 
 void WLdata::ScrollMoved(int value) {

@@ -141,6 +141,17 @@ bool SeriesGrid::Autodate(int i) {
     return true;
 }
 
+GridColumn ColumnBeside(GridColumn column, int step, bool timeFixed) {
+    constexpr GridColumn order[] = {GridColumn::Year, GridColumn::Month, GridColumn::Day,
+                                    GridColumn::Time, GridColumn::Value};
+    int at = 0;
+    while (order[at] != column)
+        ++at;
+    int next = at + step;
+    if (timeFixed && next >= 0 && next < 5 && order[next] == GridColumn::Time) next += step;
+    return next >= 0 && next < 5 ? order[next] : column;
+}
+
 GridColumn SeriesGrid::NextAfterValue(int i, int jumpTo) const {
     if (const auto date = RowDate(i)) {
         const QDate next = DateFromSerial(*date).addDays(1);

@@ -19,6 +19,11 @@ inline bool IsMissingValue(float value) {
 // The columns of the grid boxes R0(c * 15 + r), and the time boxes T0(r).
 enum class GridColumn { Year = 0, Month = 1, Day = 2, Value = 3, Time = 4 };
 
+// The box beside `column` in its row: step +1 to the right, -1 to the left,
+// in the order year, month, day, time, value (no time box while the time is
+// fixed). At either end of the row the column itself.
+GridColumn ColumnBeside(GridColumn column, int step, bool timeFixed);
+
 struct SeriesGridRow {
     int Year = 0; // 0 = empty box
     int Month = 0;

@@ -87,6 +87,28 @@ TEST_F(WLdataWindow, AMonthOfDailyWaterLevelsTypedByKeyboardAloneIsSavedAndReadB
     EXPECT_EQ(Find<QLabel>("Dno[14]")->text(), "31");
 }
 
+TEST_F(WLdataWindow, ShiftArrowsWalkAlongTheRowAndOnToTheNeighbouringRows) {
+    // Water level types its times; precipitation has none to type.
+    for (const bool timed : {true, false}) {
+        Open(timed ? SeriesWaterLevel : SeriesRain);
+        R0(0)->setFocus();
+        QStringList right, left;
+        for (int i = 0; i < (timed ? 5 : 4); ++i) {
+            Key(Qt::Key_Right, Qt::ShiftModifier);
+            right << FocusedName();
+        }
+        Key(Qt::Key_Left, Qt::ShiftModifier); // back from the next row's year
+        for (int i = 0; i < (timed ? 5 : 4); ++i) {
+            Key(Qt::Key_Left, Qt::ShiftModifier);
+            left << FocusedName();
+        }
+        const QString time = timed ? QStringLiteral("T0[0],") : QString();
+        EXPECT_EQ(right.join(u','), "R0[15],R0[30]," + time + "R0[45],R0[1]") << timed;
+        // From the first year on the page, to the last value on it.
+        EXPECT_EQ(left.join(u','), time + "R0[30],R0[15],R0[0],R0[59]") << timed;
+    }
+}
+
 TEST_F(WLdataWindow, AYearOfDailyRainAcrossTheLeapDayFollowsTheEnterChains) {
     Open(SeriesWaterLevel);
     Click(Find<QRadioButton>("OptWR[1]"));

@@ -86,6 +86,24 @@ TEST(SeriesGrid, EnterAfterAValueGoesToTheColumnTheNextDateNeeds) {
     }
 }
 
+TEST(SeriesGrid, TheBoxBesideSkipsTheTimeWhileItIsFixedAndStopsAtTheRowEnds) {
+    using C = GridColumn;
+    const struct {
+        C from;
+        int step;
+        bool fixed;
+        C to;
+    } cases[] = {
+        {C::Year, 1, false, C::Month},  {C::Month, 1, false, C::Day},  {C::Day, 1, false, C::Time},
+        {C::Time, 1, false, C::Value},  {C::Day, 1, true, C::Value},   {C::Value, 1, false, C::Value},
+        {C::Value, -1, false, C::Time}, {C::Value, -1, true, C::Day},  {C::Time, -1, true, C::Day},
+        {C::Month, -1, false, C::Year}, {C::Year, -1, false, C::Year},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColumnBeside(c.from, c.step, c.fixed), c.to)
+            << int(c.from) << " step " << c.step << (c.fixed ? " fixed" : "");
+}
+
 TEST(SeriesGrid, AutodateFillsOnlyAnEmptyRowBelowAValidDate) {
     SeriesGrid g;
     g.Allocate(50, 1);
