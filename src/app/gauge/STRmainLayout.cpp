@@ -3,6 +3,7 @@
 #include "gauge/STRmain.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,13 +30,6 @@ namespace {
 constexpr int CellWidth = 62;
 constexpr int CellHeight = 21;
 
-QLineEdit* NewEdit(QWidget* parent, const QString& name, int width) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setFixedWidth(width);
-    return edit;
-}
-
 QLineEdit* NewCell(QWidget* parent, const QString& name, bool readOnly) {
     auto* cell = new QLineEdit(parent);
     cell->setObjectName(name);
@@ -48,12 +42,6 @@ QLineEdit* NewCell(QWidget* parent, const QString& name, bool readOnly) {
         cell->setAutoFillBackground(true);
     }
     return cell;
-}
-
-QLabel* NewCaption(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (buddy) label->setBuddy(buddy);
-    return label;
 }
 
 // The toolbar buttons: key (the button's text and name), tool tip, icon.
@@ -179,13 +167,13 @@ QWidget* STRmain::BuildHeader() {
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
 
-    Chosamei_ = NewEdit(header, QStringLiteral("Chosamei"), 330);
-    bvno_ = NewEdit(header, QStringLiteral("bvno"), 120);
-    BVdep_ = NewEdit(header, QStringLiteral("BVdep"), 80);
-    GLHigt_ = NewEdit(header, QStringLiteral("GLHigt"), 80);
+    Chosamei_ = NamedLineEdit(header, QStringLiteral("Chosamei"), 330);
+    bvno_ = NamedLineEdit(header, QStringLiteral("bvno"), 120);
+    BVdep_ = NamedLineEdit(header, QStringLiteral("BVdep"), 80);
+    GLHigt_ = NamedLineEdit(header, QStringLiteral("GLHigt"), 80);
     for (QLineEdit* number : {BVdep_, GLHigt_})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtWLdata_ = NewEdit(header, QStringLiteral("TxtWLdata"), 330);
+    TxtWLdata_ = NamedLineEdit(header, QStringLiteral("TxtWLdata"), 330);
     CmdWLF_ = new QPushButton(QStringLiteral("参照(&T)"), header);
     CmdWLF_->setObjectName(QStringLiteral("CmdWLF"));
     CmdWLF_->setAutoDefault(false);
@@ -193,25 +181,25 @@ QWidget* STRmain::BuildHeader() {
     TxtKiji_->setObjectName(QStringLiteral("TxtKiji"));
     TxtKiji_->setFixedHeight(48);
     TxtKiji_->setTabChangesFocus(true);
-    TxbKousei1_ = NewEdit(header, QStringLiteral("TxbKousei1"), 80);
-    TxbHosei1_ = NewEdit(header, QStringLiteral("TxbHosei1"), 80);
+    TxbKousei1_ = NamedLineEdit(header, QStringLiteral("TxbKousei1"), 80);
+    TxbHosei1_ = NamedLineEdit(header, QStringLiteral("TxbHosei1"), 80);
     for (QLineEdit* number : {TxbKousei1_, TxbHosei1_})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    grid->addWidget(NewCaption(header, QStringLiteral("調査名")), 0, 0);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("調査名")), 0, 0);
     grid->addWidget(Chosamei_, 0, 1, 1, 3);
-    grid->addWidget(NewCaption(header, QStringLiteral("番号")), 0, 4);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("番号")), 0, 4);
     grid->addWidget(bvno_, 0, 5);
-    grid->addWidget(NewCaption(header, QStringLiteral("掘削長(m)")), 1, 0);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("掘削長(m)")), 1, 0);
     grid->addWidget(BVdep_, 1, 1);
-    grid->addWidget(NewCaption(header, QStringLiteral("地盤高(m)")), 1, 2);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("地盤高(m)")), 1, 2);
     grid->addWidget(GLHigt_, 1, 3, Qt::AlignLeft);
-    grid->addWidget(NewCaption(header, QStringLiteral("水位ファイル")), 2, 0);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("水位ファイル")), 2, 0);
     grid->addWidget(TxtWLdata_, 2, 1, 1, 3);
     grid->addWidget(CmdWLF_, 2, 4, 1, 2, Qt::AlignLeft);
-    grid->addWidget(NewCaption(header, QStringLiteral("記事")), 3, 0, Qt::AlignTop);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("記事")), 3, 0, Qt::AlignTop);
     grid->addWidget(TxtKiji_, 3, 1, 1, 5);
-    grid->addWidget(NewCaption(header, QStringLiteral("較正値(&K)"), TxbKousei1_), 1, 4);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("較正値(&K)"), TxbKousei1_), 1, 4);
     grid->addWidget(TxbKousei1_, 1, 5, Qt::AlignLeft);
     grid->setColumnStretch(6, 1);
 
@@ -249,20 +237,20 @@ QWidget* STRmain::BuildHeader() {
     }
     OptNHoukou_[0]->setChecked(true);
 
-    TestDate_ = NewEdit(header, QStringLiteral("TestDate"), 96);
-    TxbTTime_ = NewEdit(header, QStringLiteral("TxbTTime"), 56);
+    TestDate_ = NamedLineEdit(header, QStringLiteral("TestDate"), 96);
+    TxbTTime_ = NamedLineEdit(header, QStringLiteral("TxbTTime"), 56);
 
     side->addWidget(Option1_, 0, 0, 1, 2);
     side->addWidget(Option2_, 1, 0, 1, 2);
     side->addWidget(DrTxt_, 0, 2, 2, 1, Qt::AlignVCenter);
     side->addWidget(enterFrame, 2, 0, 1, 3);
-    side->addWidget(NewCaption(header, QStringLiteral("計測日")), 3, 0);
+    side->addWidget(BuddyCaption(header, QStringLiteral("計測日")), 3, 0);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(TestDate_);
     dateRow->addWidget(TxbTTime_);
     dateRow->addStretch(1);
     side->addLayout(dateRow, 3, 1, 1, 2);
-    side->addWidget(NewCaption(header, QStringLiteral("補正値(&B)"), TxbHosei1_), 4, 0);
+    side->addWidget(BuddyCaption(header, QStringLiteral("補正値(&B)"), TxbHosei1_), 4, 0);
     side->addWidget(TxbHosei1_, 4, 1, 1, 2, Qt::AlignLeft);
     grid->addLayout(side, 0, 7, 5, 1, Qt::AlignTop);
     return header;
@@ -278,10 +266,10 @@ QWidget* STRmain::BuildGrid() {
     auto* entry = new QGridLayout;
     entry->setHorizontalSpacing(1);
     entry->setVerticalSpacing(1);
-    auto* noCaption = NewCaption(area, QStringLiteral("No"));
+    auto* noCaption = BuddyCaption(area, QStringLiteral("No"));
     noCaption->setAlignment(Qt::AlignCenter);
     entry->addWidget(noCaption, 0, 0);
-    auto* depthCaption = NewCaption(area, QStringLiteral("深度(m)"));
+    auto* depthCaption = BuddyCaption(area, QStringLiteral("深度(m)"));
     depthCaption->setAlignment(Qt::AlignCenter);
     entry->addWidget(depthCaption, 0, 1);
     readingHeader_ = new QLabel(area);

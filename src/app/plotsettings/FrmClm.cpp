@@ -1,6 +1,7 @@
 #include "plotsettings/FrmClm.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
@@ -37,13 +38,6 @@ QString RowLabel(int slot) {
 
 QString DepthText(float depth) {
     return depth == 0 ? QString() : FormatNumber(depth, u"0.00");
-}
-
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -99,13 +93,13 @@ void FrmClm::BuildControls() {
     for (int p = 0; p < 2; ++p)
         OptFNOsel_[p]->setObjectName(Name("OptFNOsel", p));
     OptFNOsel_[0]->setChecked(true);
-    CmdInDl_[0] = NewButton(this, Name("CmdInDl", 0), QStringLiteral("挿入(&I)"));
-    CmdInDl_[1] = NewButton(this, Name("CmdInDl", 1), QStringLiteral("削除(&D)"));
-    CmdClear_ = NewButton(this, QStringLiteral("CmdClear"), QStringLiteral("クリア(&C)"));
-    CmdOpen_ = NewButton(this, QStringLiteral("CmdOpen"), QStringLiteral("開く(&R)"));
-    CmdNewSave_[0] = NewButton(this, Name("CmdNewSave", 0), QStringLiteral("保存(&S)"));
-    CmdNewSave_[1] = NewButton(this, Name("CmdNewSave", 1), QStringLiteral("上書保存(&O)"));
-    CmdCancel_ = NewButton(this, QStringLiteral("CmdCancel"), QStringLiteral("閉じる(&Q)"));
+    CmdInDl_[0] = NamedButton(this, Name("CmdInDl", 0), QStringLiteral("挿入(&I)"));
+    CmdInDl_[1] = NamedButton(this, Name("CmdInDl", 1), QStringLiteral("削除(&D)"));
+    CmdClear_ = NamedButton(this, QStringLiteral("CmdClear"), QStringLiteral("クリア(&C)"));
+    CmdOpen_ = NamedButton(this, QStringLiteral("CmdOpen"), QStringLiteral("開く(&R)"));
+    CmdNewSave_[0] = NamedButton(this, Name("CmdNewSave", 0), QStringLiteral("保存(&S)"));
+    CmdNewSave_[1] = NamedButton(this, Name("CmdNewSave", 1), QStringLiteral("上書保存(&O)"));
+    CmdCancel_ = NamedButton(this, QStringLiteral("CmdCancel"), QStringLiteral("閉じる(&Q)"));
 
     for (int i = 0; i < Rows; ++i) {
         connect(SouDep_[i], &QLineEdit::textChanged, this, [this, i] { DepthTyped(i); });

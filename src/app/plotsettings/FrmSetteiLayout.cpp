@@ -3,6 +3,7 @@
 #include "plotsettings/FrmSettei.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "plotsettings/FormKeyboard.h"
 #include "plotsettings/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
@@ -30,33 +31,11 @@ template <class W> W* Named(W* widget, const QString& name) {
     return widget;
 }
 
-QLineEdit* NewBox(QWidget* parent, const QString& name, int width) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setFixedWidth(width);
-    return box;
-}
-
 QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& items, bool freeText,
                    int width) {
-    auto* list = Named(new QComboBox(parent), name);
+    QComboBox* list = NamedComboBox(parent, name, freeText, width);
     list->addItems(items);
-    list->setEditable(freeText);
-    if (freeText) list->setInsertPolicy(QComboBox::NoInsert);
-    list->setMaxVisibleItems(15);
-    list->setFixedWidth(width);
     return list;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (buddy) label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text) {
-    auto* button = Named(new QPushButton(text, parent), name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -68,22 +47,22 @@ void FrmSettei::BuildControls() {
     for (int j = 1; j <= gauge.DateCount; ++j)
         dates << DateTextOfNumber(gauge, j);
     for (int i = 0; i < 3; ++i) {
-        TxtDrNo_[i] = NewBox(this, Name("TxtDrNo", i), 44);
+        TxtDrNo_[i] = NamedLineEdit(this, Name("TxtDrNo", i), 44);
         CmbDrNo_[i] = NewList(this, Name("CmbDrNo", i), dates, true, 120);
     }
     for (int i = 0; i < 2; ++i) {
-        WakuNen_[i] = NewBox(this, Name("WakuNen", i), 52);
-        WakuTuki_[i] = NewBox(this, Name("WakuTuki", i), 36);
+        WakuNen_[i] = NamedLineEdit(this, Name("WakuNen", i), 52);
+        WakuTuki_[i] = NamedLineEdit(this, Name("WakuTuki", i), 36);
     }
-    TxbMabiki_ = NewBox(this, QStringLiteral("TxbMabiki"), 44);
+    TxbMabiki_ = NamedLineEdit(this, QStringLiteral("TxbMabiki"), 44);
     CmbScl_ = NewList(this, QStringLiteral("CmbScl"),
                       {"1/50", "1/100", "1/200", "1/300", "1/400", "1/500", "1/1000"}, true, 90);
     for (int i = 0; i < 2; ++i)
-        TxbScl_[i] = NewBox(this, Name("TxbScl", i), 64);
-    LftMgn_ = NewBox(this, QStringLiteral("LftMgn"), 44);
-    BtmMgn_ = NewBox(this, QStringLiteral("BtmMgn"), 44);
+        TxbScl_[i] = NamedLineEdit(this, Name("TxbScl", i), 64);
+    LftMgn_ = NamedLineEdit(this, QStringLiteral("LftMgn"), 44);
+    BtmMgn_ = NamedLineEdit(this, QStringLiteral("BtmMgn"), 44);
     for (int i = 0; i < 2; ++i)
-        SkSindo_[i] = NewBox(this, Name("SkSindo", i), 64);
+        SkSindo_[i] = NamedLineEdit(this, Name("SkSindo", i), 64);
     for (int i = 0; i < 3; ++i)
         CmbMemori_[i] =
             NewList(this, Name("CmbMemori", i), {"1", "2", "5", "10", "20", "50", "100"}, true, 64);
@@ -93,32 +72,32 @@ void FrmSettei::BuildControls() {
     const QStringList colors(styles.ColorNames.begin(), styles.ColorNames.end());
     QFont markFont(QStringLiteral("ＭＳ ゴシック"));
     for (int r = 0; r < StyleRows; ++r) {
-        TxtJikan_[r] = NewBox(this, Name("TxtJikan", r), 80);
+        TxtJikan_[r] = NamedLineEdit(this, Name("TxtJikan", r), 80);
         TxtJikan_[r]->setReadOnly(true);
         TxtJikan_[r]->setFocusPolicy(Qt::NoFocus);
         TxtJikan_[r]->setText(styles.DirectionTexts[std::size_t(r % 2)]);
         PicSampl_[r] = Named(new RowStyleSample(styles, this), Name("PicSampl", r));
         CmbSensyu_[r] = NewList(this, Name("CmbSensyu", r), lineStyles, false, 84);
         CmbColor_[r] = NewList(this, Name("CmbColor", r), colors, false, 130);
-        TxtFutosa_[r] = NewBox(this, Name("TxtFutosa", r), 36);
+        TxtFutosa_[r] = NamedLineEdit(this, Name("TxtFutosa", r), 36);
         CmbMark_[r] = NewList(this, Name("CmbMark", r), styles.Marks, false, 56);
         markFont.setPointSizeF(CmbMark_[r]->font().pointSizeF());
         CmbMark_[r]->setFont(markFont);
-        TxtOkisa_[r] = NewBox(this, Name("TxtOkisa", r), 44);
+        TxtOkisa_[r] = NamedLineEdit(this, Name("TxtOkisa", r), 44);
         ChkSakuzu_[r] = Named(new QCheckBox(this), Name("ChkSakuzu", r));
     }
     for (int i = 0; i < 2; ++i)
         TxtKyotyo_[i] = Named(new QLineEdit(this), Name("TxtKyotyo", i));
 
     TxbKeijiFile_ = Named(new QLineEdit(this), QStringLiteral("TxbKeijiFile"));
-    CmdKeiji_ = NewButton(this, QStringLiteral("CmdKeiji"), QStringLiteral("参照"));
+    CmdKeiji_ = NamedButton(this, QStringLiteral("CmdKeiji"), QStringLiteral("参照"));
     ChkSakuzu_[6] = Named(new QCheckBox(QStringLiteral("作図する"), this), Name("ChkSakuzu", 6));
     TxtRainData_ = Named(new QLineEdit(this), QStringLiteral("TxtRainData"));
-    CmdRDF_ = NewButton(this, QStringLiteral("CmdRDF"), QStringLiteral("参照"));
+    CmdRDF_ = NamedButton(this, QStringLiteral("CmdRDF"), QStringLiteral("参照"));
     ChkRainDrw_ =
         Named(new QCheckBox(QStringLiteral("作図する"), this), QStringLiteral("ChkRainDrw"));
     TxbChisou_ = Named(new QLineEdit(this), QStringLiteral("TxbChisou"));
-    CmdChisou_ = NewButton(this, QStringLiteral("CmdChisou"), QStringLiteral("参照"));
+    CmdChisou_ = NamedButton(this, QStringLiteral("CmdChisou"), QStringLiteral("参照"));
     ChkChisou_ =
         Named(new QCheckBox(QStringLiteral("作図する"), this), QStringLiteral("ChkChisou"));
     ZuBan1_ = Named(new QPlainTextEdit(this), QStringLiteral("ZuBan1"));
@@ -127,22 +106,22 @@ void FrmSettei::BuildControls() {
     ChkZuIchi_ = Named(new QCheckBox(QStringLiteral("文字の位置：図の上"), this),
                        QStringLiteral("ChkZuIchi"));
 
-    CmdChisEdt_ = NewButton(this, QStringLiteral("CmdChisEdt"), QStringLiteral("地層区分(&Y)"));
-    CmdPSetting_ = NewButton(this, QStringLiteral("CmdPSetting"), QStringLiteral("用紙設定(&F)"));
+    CmdChisEdt_ = NamedButton(this, QStringLiteral("CmdChisEdt"), QStringLiteral("地層区分(&Y)"));
+    CmdPSetting_ = NamedButton(this, QStringLiteral("CmdPSetting"), QStringLiteral("用紙設定(&F)"));
     connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
-    CmdOK_ = NewButton(this, QStringLiteral("CmdOK"), QStringLiteral("ＯＫ(&O)"));
-    CmdCansel_ = NewButton(this, QStringLiteral("CmdCansel"), QStringLiteral("キャンセル(&Q)"));
+    CmdOK_ = NamedButton(this, QStringLiteral("CmdOK"), QStringLiteral("ＯＫ(&O)"));
+    CmdCansel_ = NamedButton(this, QStringLiteral("CmdCansel"), QStringLiteral("キャンセル(&Q)"));
 }
 
 void FrmSettei::BuildLayout() {
     // Left: dates, frame, scales, margins, depth range and ticks.
     auto* dates = new QGridLayout;
-    dates->addWidget(Caption(this, QStringLiteral("No.")), 0, 1);
-    dates->addWidget(Caption(this, QStringLiteral("年  月  日")), 0, 2);
+    dates->addWidget(BuddyCaption(this, QStringLiteral("No.")), 0, 1);
+    dates->addWidget(BuddyCaption(this, QStringLiteral("年  月  日")), 0, 2);
     const QString dateRows[] = {QStringLiteral("基準日 (&I)"), QStringLiteral("作図　始(&J)"),
                                 QStringLiteral("作図　終(&K)")};
     for (int i = 0; i < 3; ++i) {
-        dates->addWidget(Caption(this, dateRows[i], TxtDrNo_[i]), i + 1, 0);
+        dates->addWidget(BuddyCaption(this, dateRows[i], TxtDrNo_[i]), i + 1, 0);
         dates->addWidget(TxtDrNo_[i], i + 1, 1);
         dates->addWidget(CmbDrNo_[i], i + 1, 2);
     }
@@ -151,47 +130,49 @@ void FrmSettei::BuildLayout() {
     const QString frameRows[] = {QStringLiteral("作図枠　始(&A)"),
                                  QStringLiteral("作図枠　終(&Z)")};
     for (int i = 0; i < 2; ++i) {
-        frame->addWidget(Caption(this, frameRows[i], WakuNen_[i]), i, 0);
+        frame->addWidget(BuddyCaption(this, frameRows[i], WakuNen_[i]), i, 0);
         frame->addWidget(WakuNen_[i], i, 1);
-        frame->addWidget(Caption(this, QStringLiteral("年")), i, 2);
+        frame->addWidget(BuddyCaption(this, QStringLiteral("年")), i, 2);
         frame->addWidget(WakuTuki_[i], i, 3);
-        frame->addWidget(Caption(this, QStringLiteral("月")), i, 4);
+        frame->addWidget(BuddyCaption(this, QStringLiteral("月")), i, 4);
     }
     frame->setColumnStretch(5, 1);
 
     auto* scales = new QGridLayout;
     int row = 0;
-    scales->addWidget(Caption(this, QStringLiteral("選択作図"), TxbMabiki_), row, 0);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("選択作図"), TxbMabiki_), row, 0);
     scales->addWidget(TxbMabiki_, row, 1);
-    scales->addWidget(Caption(this, QStringLiteral("回毎")), row, 2);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("回毎")), row, 2);
     ++row;
-    scales->addWidget(Caption(this, QStringLiteral("縮 尺      深度(&S)"), CmbScl_), row, 0);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("縮 尺      深度(&S)"), CmbScl_), row, 0);
     scales->addWidget(CmbScl_, row, 1, 1, 2);
     ++row;
-    changeCaption_ = Caption(this, QString(), TxbScl_[0]);
+    changeCaption_ = BuddyCaption(this, QString(), TxbScl_[0]);
     changeCaption_->setText(state_.JobKind == 1 ? QStringLiteral("変位量 10 mm =(&H)")
                                                 : QStringLiteral("変化量 1000μ=(&H)"));
     scales->addWidget(changeCaption_, row, 0);
     scales->addWidget(TxbScl_[0], row, 1);
-    scales->addWidget(Caption(this, QStringLiteral("mm")), row, 2);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("mm")), row, 2);
     ++row;
-    scales->addWidget(Caption(this, QStringLiteral("日付  １日 =(&T)"), TxbScl_[1]), row, 0);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("日付  １日 =(&T)"), TxbScl_[1]), row, 0);
     scales->addWidget(TxbScl_[1], row, 1);
-    scales->addWidget(Caption(this, QStringLiteral("mm")), row, 2);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("mm")), row, 2);
     ++row;
-    scales->addWidget(Caption(this, QStringLiteral("余  白          左(&L)"), LftMgn_), row, 0);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("余  白          左(&L)"), LftMgn_), row,
+                      0);
     scales->addWidget(LftMgn_, row, 1);
-    scales->addWidget(Caption(this, QStringLiteral("mm")), row, 2);
-    scales->addWidget(Caption(this, QStringLiteral("下(&B)"), BtmMgn_), row, 3);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("mm")), row, 2);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("下(&B)"), BtmMgn_), row, 3);
     scales->addWidget(BtmMgn_, row, 4);
-    scales->addWidget(Caption(this, QStringLiteral("mm")), row, 5);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("mm")), row, 5);
     ++row;
-    scales->addWidget(Caption(this, QStringLiteral("作図範囲   上端(&U)"), SkSindo_[0]), row, 0);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("作図範囲   上端(&U)"), SkSindo_[0]), row,
+                      0);
     scales->addWidget(SkSindo_[0], row, 1);
-    scales->addWidget(Caption(this, QStringLiteral("ｍ")), row, 2);
-    scales->addWidget(Caption(this, QStringLiteral("下端(&V)"), SkSindo_[1]), row, 3);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("ｍ")), row, 2);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("下端(&V)"), SkSindo_[1]), row, 3);
     scales->addWidget(SkSindo_[1], row, 4);
-    scales->addWidget(Caption(this, QStringLiteral("ｍ")), row, 5);
+    scales->addWidget(BuddyCaption(this, QStringLiteral("ｍ")), row, 5);
     scales->setColumnStretch(6, 1);
 
     auto* ticksBox = new QGroupBox(QStringLiteral("深度目盛間隔"), this);
@@ -199,9 +180,9 @@ void FrmSettei::BuildLayout() {
     const QString tickRows[] = {QStringLiteral("主目盛線(&M)"), QStringLiteral("補助目盛線(&N)"),
                                 QStringLiteral("目盛値(&P)")};
     for (int i = 0; i < 3; ++i) {
-        ticks->addWidget(Caption(this, tickRows[i], CmbMemori_[i]), i, 0);
+        ticks->addWidget(BuddyCaption(this, tickRows[i], CmbMemori_[i]), i, 0);
         ticks->addWidget(CmbMemori_[i], i, 1);
-        ticks->addWidget(Caption(this, QStringLiteral("ｍ毎")), i, 2);
+        ticks->addWidget(BuddyCaption(this, QStringLiteral("ｍ毎")), i, 2);
     }
     ticks->setColumnStretch(3, 1);
 
@@ -222,12 +203,12 @@ void FrmSettei::BuildLayout() {
                              QStringLiteral("太さ"),     QStringLiteral("記号"),
                              QStringLiteral("ポイント"), QStringLiteral("作図")};
     for (int c = 0; c < 6; ++c)
-        grid->addWidget(Caption(this, heads[c]), 0, 2 + c);
+        grid->addWidget(BuddyCaption(this, heads[c]), 0, 2 + c);
     const QString sections[] = {QStringLiteral("累積柱状図(&E)"), QStringLiteral("経日変化図(&G)"),
                                 QStringLiteral("経日変化図の強調深度(&W)")};
     int line = 1;
     for (int s = 0; s < 3; ++s) {
-        grid->addWidget(Caption(this, sections[s], CmbSensyu_[2 * s]), line++, 0, 1, 4);
+        grid->addWidget(BuddyCaption(this, sections[s], CmbSensyu_[2 * s]), line++, 0, 1, 4);
         for (int r = 2 * s; r < 2 * s + 2; ++r) {
             grid->addWidget(TxtJikan_[r], line, 0);
             grid->addWidget(PicSampl_[r], line, 1);
@@ -242,14 +223,14 @@ void FrmSettei::BuildLayout() {
                 auto* emphasis = new QHBoxLayout;
                 emphasis->addSpacing(24);
                 emphasis->addWidget(
-                    Caption(this, QStringLiteral("強調深度(No)"), TxtKyotyo_[r - 4]));
+                    BuddyCaption(this, QStringLiteral("強調深度(No)"), TxtKyotyo_[r - 4]));
                 emphasis->addWidget(TxtKyotyo_[r - 4], 1);
                 grid->addLayout(emphasis, line++, 0, 1, 8);
             }
         }
     }
     auto* hint =
-        Caption(this, QStringLiteral("深度番号(No.)で指定。( カンマで区切っていくつでも)"));
+        BuddyCaption(this, QStringLiteral("深度番号(No.)で指定。( カンマで区切っていくつでも)"));
     grid->addWidget(hint, line, 0, 1, 8);
 
     // Below: the attached files and the figure name.
@@ -267,12 +248,12 @@ void FrmSettei::BuildLayout() {
         {QStringLiteral("地層区分ファイル(&C)"), TxbChisou_, CmdChisou_, ChkChisou_},
     };
     for (int k = 0; k < 3; ++k) {
-        files->addWidget(Caption(this, fileRows[k].caption, fileRows[k].box), k, 0);
+        files->addWidget(BuddyCaption(this, fileRows[k].caption, fileRows[k].box), k, 0);
         files->addWidget(fileRows[k].box, k, 1);
         files->addWidget(fileRows[k].browse, k, 2);
         files->addWidget(fileRows[k].draw, k, 3);
     }
-    files->addWidget(Caption(this, QStringLiteral("図名(&D)"), ZuBan1_), 3, 0, Qt::AlignTop);
+    files->addWidget(BuddyCaption(this, QStringLiteral("図名(&D)"), ZuBan1_), 3, 0, Qt::AlignTop);
     files->addWidget(ZuBan1_, 3, 1);
     files->addWidget(ChkZuIchi_, 3, 2, 1, 2, Qt::AlignTop);
     files->setColumnStretch(1, 1);

@@ -1,6 +1,7 @@
 #include "plotsettings/FrmWLGSet.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "plotsettings/RowStyleSample.h"
 
 #include <QApplication>
@@ -24,36 +25,6 @@ QString Indexed(const char* name, int index) {
     return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
 }
 
-QLineEdit* Edit(QWidget* parent, const QString& name, int width) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (width > 0) edit->setFixedWidth(width);
-    return edit;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (buddy) label->setBuddy(buddy);
-    return label;
-}
-
-QComboBox* Combo(QWidget* parent, const QString& name, bool editable, int width) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(editable);
-    if (editable) combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(15);
-    if (width > 0) combo->setFixedWidth(width);
-    return combo;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
@@ -75,8 +46,8 @@ FrmWLGSet::~FrmWLGSet() {
 
 void FrmWLGSet::BuildControls() {
     auto* top = new QHBoxLayout;
-    TxbChikumei_ = Edit(this, QStringLiteral("TxbChikumei"), 0);
-    top->addWidget(Caption(this, QStringLiteral("地区名等(&N)"), TxbChikumei_));
+    TxbChikumei_ = NamedLineEdit(this, QStringLiteral("TxbChikumei"));
+    top->addWidget(BuddyCaption(this, QStringLiteral("地区名等(&N)"), TxbChikumei_));
     top->addWidget(TxbChikumei_, 1);
 
     auto* left = new QVBoxLayout;
@@ -117,25 +88,25 @@ QWidget* FrmWLGSet::BuildAxisFrame() {
     ChkZeroExst_->setObjectName(QStringLiteral("ChkZeroExst"));
     grid->addWidget(ChkZeroExst_, 0, 3, 1, 2);
 
-    TxbYname_ = Edit(frame, QStringLiteral("TxbYname"), 0);
-    grid->addWidget(Caption(frame, QStringLiteral("名前(&U)"), TxbYname_), 1, 0);
+    TxbYname_ = NamedLineEdit(frame, QStringLiteral("TxbYname"));
+    grid->addWidget(BuddyCaption(frame, QStringLiteral("名前(&U)"), TxbYname_), 1, 0);
     grid->addWidget(TxbYname_, 1, 1, 1, 4);
-    TxbYunit_ = Edit(frame, QStringLiteral("TxbYunit"), 80);
-    grid->addWidget(Caption(frame, QStringLiteral("単　位"), TxbYunit_), 2, 0);
+    TxbYunit_ = NamedLineEdit(frame, QStringLiteral("TxbYunit"), 80);
+    grid->addWidget(BuddyCaption(frame, QStringLiteral("単　位"), TxbYunit_), 2, 0);
     grid->addWidget(TxbYunit_, 2, 1, 1, 2);
 
     const QString ends[] = {QStringLiteral("上端の値(&B)"), QStringLiteral("下端の値")};
     for (int i = 0; i < 2; ++i) {
-        TxbYhani_[i] = Edit(frame, Indexed("TxbYhani", i), 80);
+        TxbYhani_[i] = NamedLineEdit(frame, Indexed("TxbYhani", i), 80);
         rangeUnit_[i] = new QLabel(frame);
-        grid->addWidget(Caption(frame, ends[i], TxbYhani_[i]), 3 + i, 0);
+        grid->addWidget(BuddyCaption(frame, ends[i], TxbYhani_[i]), 3 + i, 0);
         grid->addWidget(TxbYhani_[i], 3 + i, 1, 1, 2);
         grid->addWidget(rangeUnit_[i], 3 + i, 3, 1, 2);
     }
     scaleLine_ = new QLabel(frame);
-    TxbYScl_ = Edit(frame, QStringLiteral("TxbYScl"), 60);
+    TxbYScl_ = NamedLineEdit(frame, QStringLiteral("TxbYScl"), 60);
     grid->addWidget(scaleLine_, 5, 0, 1, 2);
-    grid->addWidget(Caption(frame, QStringLiteral("図上(&X)"), TxbYScl_), 5, 2);
+    grid->addWidget(BuddyCaption(frame, QStringLiteral("図上(&X)"), TxbYScl_), 5, 2);
     grid->addWidget(TxbYScl_, 5, 3);
     grid->addWidget(new QLabel(QStringLiteral("mm"), frame), 5, 4);
     return frame;
@@ -147,8 +118,8 @@ QWidget* FrmWLGSet::BuildTickFrame() {
     const QString captions[] = {QStringLiteral("主目盛線"), QStringLiteral("補助目盛線"),
                                 QStringLiteral("目盛値"), QStringLiteral("表示形式")};
     for (int i = 0; i < 4; ++i) {
-        CmbMemori_[i] = Combo(frame, Indexed("CmbMemori", i), true, i < 3 ? 80 : 110);
-        grid->addWidget(Caption(frame, captions[i], CmbMemori_[i]), i, 0);
+        CmbMemori_[i] = NamedComboBox(frame, Indexed("CmbMemori", i), true, i < 3 ? 80 : 110);
+        grid->addWidget(BuddyCaption(frame, captions[i], CmbMemori_[i]), i, 0);
         grid->addWidget(CmbMemori_[i], i, 1);
         if (i < 3) {
             tickUnit_[i] = new QLabel(frame);
@@ -164,25 +135,25 @@ QWidget* FrmWLGSet::BuildTimeFrame() {
     auto* grid = new QGridLayout(frame);
     const QString ends[] = {QStringLiteral("始(&C)"), QStringLiteral("終(&E)")};
     for (int i = 0; i < 2; ++i) {
-        WakuNen_[i] = Edit(frame, Indexed("WakuNen", i), 56);
-        WakuTuki_[i] = Edit(frame, Indexed("WakuTuki", i), 36);
-        grid->addWidget(Caption(frame, ends[i], WakuNen_[i]), i, 0);
+        WakuNen_[i] = NamedLineEdit(frame, Indexed("WakuNen", i), 56);
+        WakuTuki_[i] = NamedLineEdit(frame, Indexed("WakuTuki", i), 36);
+        grid->addWidget(BuddyCaption(frame, ends[i], WakuNen_[i]), i, 0);
         grid->addWidget(WakuNen_[i], i, 1);
         grid->addWidget(new QLabel(QStringLiteral("年"), frame), i, 2);
         grid->addWidget(WakuTuki_[i], i, 3);
         grid->addWidget(new QLabel(QStringLiteral("月"), frame), i, 4);
     }
-    TxbScl_ = Edit(frame, QStringLiteral("TxbScl"), 56);
-    grid->addWidget(Caption(frame, QStringLiteral("日付  １日 =(&T)"), TxbScl_), 2, 0);
+    TxbScl_ = NamedLineEdit(frame, QStringLiteral("TxbScl"), 56);
+    grid->addWidget(BuddyCaption(frame, QStringLiteral("日付  １日 =(&T)"), TxbScl_), 2, 0);
     grid->addWidget(TxbScl_, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("mm"), frame), 2, 2);
-    LftMgn_ = Edit(frame, QStringLiteral("LftMgn"), 56);
-    BtmMgn_ = Edit(frame, QStringLiteral("BtmMgn"), 36);
-    grid->addWidget(Caption(frame, QStringLiteral("余  白     左(&Y)"), LftMgn_), 3, 0);
+    LftMgn_ = NamedLineEdit(frame, QStringLiteral("LftMgn"), 56);
+    BtmMgn_ = NamedLineEdit(frame, QStringLiteral("BtmMgn"), 36);
+    grid->addWidget(BuddyCaption(frame, QStringLiteral("余  白     左(&Y)"), LftMgn_), 3, 0);
     grid->addWidget(LftMgn_, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("mm"), frame), 3, 2);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Caption(frame, QStringLiteral("下"), BtmMgn_));
+    bottom->addWidget(BuddyCaption(frame, QStringLiteral("下"), BtmMgn_));
     bottom->addWidget(BtmMgn_);
     bottom->addWidget(new QLabel(QStringLiteral("mm"), frame));
     grid->addLayout(bottom, 3, 3, 1, 3);
@@ -213,21 +184,21 @@ QWidget* FrmWLGSet::BuildFileFrame() {
         row.LblNo->setObjectName(Indexed("LblNo", i));
         row.LblNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.LblNo->setMinimumWidth(18);
-        row.TxbFname = Edit(frame, Indexed("TxbFname", i), 0);
+        row.TxbFname = NamedLineEdit(frame, Indexed("TxbFname", i));
         row.TxbFname->setMinimumWidth(220);
         row.PicSampl = new RowStyleSample(styles, frame);
         row.PicSampl->setFixedSize(58, 24);
         row.PicSampl->setObjectName(Indexed("PicSampl", i));
-        row.CmbSensyu = Combo(frame, Indexed("CmbSensyu", i), false, 96);
+        row.CmbSensyu = NamedComboBox(frame, Indexed("CmbSensyu", i), false, 96);
         for (const QString& name : styles.LineStyleNames)
             row.CmbSensyu->addItem(name);
-        row.CmbColor = Combo(frame, Indexed("CmbColor", i), true, 120);
+        row.CmbColor = NamedComboBox(frame, Indexed("CmbColor", i), true, 120);
         for (const QString& name : styles.ColorNames)
             row.CmbColor->addItem(name);
-        row.TxtFutosa = Edit(frame, Indexed("TxtFutosa", i), 36);
-        row.CmbMark = Combo(frame, Indexed("CmbMark", i), true, 64);
+        row.TxtFutosa = NamedLineEdit(frame, Indexed("TxtFutosa", i), 36);
+        row.CmbMark = NamedComboBox(frame, Indexed("CmbMark", i), true, 64);
         row.CmbMark->addItems(styles.Marks);
-        row.TxtOkisa = Edit(frame, Indexed("TxtOkisa", i), 40);
+        row.TxtOkisa = NamedLineEdit(frame, Indexed("TxtOkisa", i), 40);
         row.ChkSakuzu = new QCheckBox(frame);
         row.ChkSakuzu->setObjectName(Indexed("ChkSakuzu", i));
 
@@ -239,7 +210,7 @@ QWidget* FrmWLGSet::BuildFileFrame() {
     grid->setColumnStretch(1, 1);
 
     auto* below = new QHBoxLayout;
-    CmdFsansyo_ = Button(frame, QStringLiteral("CmdFsansyo"), QStringLiteral("参照(&R)"));
+    CmdFsansyo_ = NamedButton(frame, QStringLiteral("CmdFsansyo"), QStringLiteral("参照(&R)"));
     below->addWidget(CmdFsansyo_);
     below->addStretch(1);
     auto* pages = new QButtonGroup(this);
@@ -282,11 +253,11 @@ QWidget* FrmWLGSet::BuildFigureNameFrame() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    TxtRainData_ = Edit(box, QStringLiteral("TxtRainData"), 0);
-    CmdRDF_ = Button(box, QStringLiteral("CmdRDF"), QStringLiteral("参照"));
+    TxtRainData_ = NamedLineEdit(box, QStringLiteral("TxtRainData"));
+    CmdRDF_ = NamedButton(box, QStringLiteral("CmdRDF"), QStringLiteral("参照"));
     ChkRainDrw_ = new QCheckBox(QStringLiteral("作図する(&D)"), box);
     ChkRainDrw_->setObjectName(QStringLiteral("ChkRainDrw"));
-    grid->addWidget(Caption(box, QStringLiteral("降水量データ(&K)"), TxtRainData_), 0, 0);
+    grid->addWidget(BuddyCaption(box, QStringLiteral("降水量データ(&K)"), TxtRainData_), 0, 0);
     grid->addWidget(TxtRainData_, 0, 1, 1, 3);
     grid->addWidget(CmdRDF_, 0, 4);
     grid->addWidget(ChkRainDrw_, 0, 5);
@@ -295,14 +266,14 @@ QWidget* FrmWLGSet::BuildFigureNameFrame() {
     ZuBan1_->setObjectName(QStringLiteral("ZuBan1"));
     ZuBan1_->setTabChangesFocus(true);
     ZuBan1_->setFixedHeight(ZuBan1_->fontMetrics().lineSpacing() * 3 + 12);
-    grid->addWidget(Caption(box, QStringLiteral("図名(&Z)"), ZuBan1_), 1, 0, Qt::AlignTop);
+    grid->addWidget(BuddyCaption(box, QStringLiteral("図名(&Z)"), ZuBan1_), 1, 0, Qt::AlignTop);
     grid->addWidget(ZuBan1_, 1, 1, 2, 3, Qt::AlignTop);
     ChkZuIchi_ = new QCheckBox(QStringLiteral("文字の位置：図の上"), box);
     ChkZuIchi_->setObjectName(QStringLiteral("ChkZuIchi"));
     grid->addWidget(ChkZuIchi_, 1, 4, 1, 2);
     auto* size = new QHBoxLayout;
-    WZuFSize_ = Edit(box, QStringLiteral("WZuFSize"), 40);
-    size->addWidget(Caption(box, QStringLiteral("文字の大きさ"), WZuFSize_));
+    WZuFSize_ = NamedLineEdit(box, QStringLiteral("WZuFSize"), 40);
+    size->addWidget(BuddyCaption(box, QStringLiteral("文字の大きさ"), WZuFSize_));
     size->addWidget(WZuFSize_);
     size->addWidget(new QLabel(QStringLiteral("ポ"), box));
     size->addStretch(1);
@@ -315,14 +286,14 @@ QWidget* FrmWLGSet::BuildButtons() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 6, 0, 0);
-    CmdClear_ = Button(bar, QStringLiteral("CmdClear"), QStringLiteral("新規作成(&I)"));
-    CmdOpen_ = Button(bar, QStringLiteral("CmdOpen"), QStringLiteral("開く(&O)"));
-    CmdOK_ = Button(bar, QStringLiteral("CmdOK"), QStringLiteral("描画(&G)"));
-    CmdDataList_ = Button(bar, QStringLiteral("CmdDataList"), QStringLiteral("一覧表(&J)"));
-    CmdSave_[0] = Button(bar, Indexed("CmdSave", 0), QStringLiteral("上書保存(&W)"));
-    CmdSave_[1] = Button(bar, Indexed("CmdSave", 1), QStringLiteral("保存(&S)"));
-    CmdPSetting_ = Button(bar, QStringLiteral("CmdPSetting"), QStringLiteral("用紙設定(&F)"));
-    CmdCansel_ = Button(bar, QStringLiteral("CmdCansel"), QStringLiteral("終了(&Q)"));
+    CmdClear_ = NamedButton(bar, QStringLiteral("CmdClear"), QStringLiteral("新規作成(&I)"));
+    CmdOpen_ = NamedButton(bar, QStringLiteral("CmdOpen"), QStringLiteral("開く(&O)"));
+    CmdOK_ = NamedButton(bar, QStringLiteral("CmdOK"), QStringLiteral("描画(&G)"));
+    CmdDataList_ = NamedButton(bar, QStringLiteral("CmdDataList"), QStringLiteral("一覧表(&J)"));
+    CmdSave_[0] = NamedButton(bar, Indexed("CmdSave", 0), QStringLiteral("上書保存(&W)"));
+    CmdSave_[1] = NamedButton(bar, Indexed("CmdSave", 1), QStringLiteral("保存(&S)"));
+    CmdPSetting_ = NamedButton(bar, QStringLiteral("CmdPSetting"), QStringLiteral("用紙設定(&F)"));
+    CmdCansel_ = NamedButton(bar, QStringLiteral("CmdCansel"), QStringLiteral("終了(&Q)"));
     for (QPushButton* b : {CmdClear_, CmdOpen_, CmdOK_, CmdDataList_, CmdSave_[0], CmdSave_[1],
                            CmdPSetting_, CmdCansel_}) {
         b->setMinimumWidth(96);

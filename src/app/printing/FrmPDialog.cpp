@@ -1,6 +1,7 @@
 #include "printing/FrmPDialog.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "printing/PaperCodes.h"
 #include "render/SystemPrinters.h"
@@ -52,9 +53,7 @@ FrmPDialog::FrmPDialog(CommonState& state, PrinterList printers, QWidget* parent
 
 void FrmPDialog::BuildControls() {
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
+        return BuddyCaption(this, text, buddy);
     };
 
     auto* printerFrame = new QGroupBox(QStringLiteral("プリンタ"), this);

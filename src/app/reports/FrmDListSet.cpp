@@ -2,6 +2,7 @@
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
 #include "printing/PaperSetup.h"
@@ -47,17 +48,14 @@ FrmDListSet::FrmDListSet(CommonState& state, QWidget* parent, const QString& cur
     setWindowTitle(QStringLiteral("時系列データ全印刷"));
     setModal(true);
 
+    // Enter in a field goes on down the window's chain.
     auto field = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
+        QLineEdit* edit = NamedLineEdit(this, QString::fromLatin1(name));
         edit->installEventFilter(this);
         return edit;
     };
     auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return NamedButton(this, QString::fromLatin1(name), caption);
     };
     TxtRainData_ = field("TxtRainData");
     WakuNen_[0] = field("WakuNen[0]");
@@ -71,9 +69,7 @@ FrmDListSet::FrmDListSet(CommonState& state, QWidget* parent, const QString& cur
     connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
 
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        if (buddy) l->setBuddy(buddy);
-        return l;
+        return BuddyCaption(this, text, buddy);
     };
     auto* grid = new QGridLayout(this);
     grid->addWidget(label(QStringLiteral("印刷データ(&D)"), TxtRainData_), 0, 0);

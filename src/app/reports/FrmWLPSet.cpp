@@ -1,6 +1,7 @@
 #include "reports/FrmWLPSet.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
 #include "printing/PaperSetup.h"
@@ -31,22 +32,17 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
     setObjectName(QStringLiteral("FrmWLPSet"));
     setWindowTitle(QStringLiteral("時系列データ年表作成"));
     setModal(true);
+    // Enter in a field goes on down the window's chain.
     auto field = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
+        QLineEdit* edit = NamedLineEdit(this, QString::fromLatin1(name));
         edit->installEventFilter(this);
         return edit;
     };
     auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return NamedButton(this, QString::fromLatin1(name), caption);
     };
     auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        if (buddy) l->setBuddy(buddy);
-        return l;
+        return BuddyCaption(this, text, buddy);
     };
     TxtRainData_ = field("TxtRainData");
     WakuNen_[0] = field("WakuNen[0]");

@@ -1,6 +1,7 @@
 #include "series/WLdata.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "printing/PaperSetup.h"
 #include "series/SeriesGridText.h"
 
@@ -30,19 +31,6 @@ const std::array<QString, 3>& KindNames() {
     static const std::array<QString, 3> names = {QStringLiteral("水位"), QStringLiteral("降水量"),
                                                  QStringLiteral("時系列データ")};
     return names;
-}
-
-QLineEdit* NewBox(QWidget* parent, const QString& name, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setFixedWidth(width);
-    return box;
-}
-
-QLabel* NewLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (buddy) label->setBuddy(buddy);
-    return label;
 }
 
 } // namespace
@@ -225,39 +213,39 @@ QWidget* WLdata::BuildHeader() {
     }
     grid->addWidget(kinds, 0, 0, 1, 4);
 
-    TxbWName_[1] = NewBox(header, "TxbWName[1]", 220);
-    TxbWName_[0] = NewBox(header, "TxbWName[0]", 220);
-    grid->addWidget(NewLabel(header, QStringLiteral("測定種別(&X)"), TxbWName_[1]), 1, 0);
+    TxbWName_[1] = NamedLineEdit(header, "TxbWName[1]", 220);
+    TxbWName_[0] = NamedLineEdit(header, "TxbWName[0]", 220);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("測定種別(&X)"), TxbWName_[1]), 1, 0);
     grid->addWidget(TxbWName_[1], 1, 1, 1, 2);
-    grid->addWidget(NewLabel(header, QStringLiteral("観測点名(&N)"), TxbWName_[0]), 2, 0);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("観測点名(&N)"), TxbWName_[0]), 2, 0);
     grid->addWidget(TxbWName_[0], 2, 1, 1, 2);
 
-    TxbTani_ = NewBox(header, "TxbTani", 80);
-    TxbSyosuu_ = NewBox(header, "TxbSyosuu", 40);
+    TxbTani_ = NamedLineEdit(header, "TxbTani", 80);
+    TxbSyosuu_ = NamedLineEdit(header, "TxbSyosuu", 40);
     TxbSyosuu_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-8]?"), this));
-    grid->addWidget(NewLabel(header, QStringLiteral("計測単位(&U)"), TxbTani_), 1, 3);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("計測単位(&U)"), TxbTani_), 1, 3);
     grid->addWidget(TxbTani_, 1, 4);
-    grid->addWidget(NewLabel(header, QStringLiteral("小数表示(&J)"), TxbSyosuu_), 2, 3);
+    grid->addWidget(BuddyCaption(header, QStringLiteral("小数表示(&J)"), TxbSyosuu_), 2, 3);
     auto* decimals = new QHBoxLayout;
     decimals->addWidget(TxbSyosuu_);
-    decimals->addWidget(NewLabel(header, QStringLiteral("桁")));
+    decimals->addWidget(BuddyCaption(header, QStringLiteral("桁")));
     decimals->addStretch(1);
     grid->addLayout(decimals, 2, 4);
 
-    TxbBVdep_ = NewBox(header, "TxbBVdep", 90);
-    TxbGLH_ = NewBox(header, "TxbGLH", 90);
-    TxbPWL_[0] = NewBox(header, "TxbPWL[0]", 90);
-    TxbPWL_[1] = NewBox(header, "TxbPWL[1]", 90);
-    LblBVdep_ = NewLabel(header, QString(), TxbBVdep_);
+    TxbBVdep_ = NamedLineEdit(header, "TxbBVdep", 90);
+    TxbGLH_ = NamedLineEdit(header, "TxbGLH", 90);
+    TxbPWL_[0] = NamedLineEdit(header, "TxbPWL[0]", 90);
+    TxbPWL_[1] = NamedLineEdit(header, "TxbPWL[1]", 90);
+    LblBVdep_ = BuddyCaption(header, QString(), TxbBVdep_);
     LblBVdep_->setObjectName(QStringLiteral("LblBVdep"));
-    LblBVdepUnit_ = NewLabel(header, QString());
-    LblGLHUnit_ = NewLabel(header, QStringLiteral("ｍ"));
+    LblBVdepUnit_ = BuddyCaption(header, QString());
+    LblGLHUnit_ = BuddyCaption(header, QStringLiteral("ｍ"));
     LblBVdepUnit_->setMinimumWidth(32);
     LblGLHUnit_->setMinimumWidth(32);
     for (int i = 0; i < 2; ++i) {
-        LblPWL_[i] = NewLabel(header, QString(), TxbPWL_[i]);
+        LblPWL_[i] = BuddyCaption(header, QString(), TxbPWL_[i]);
         LblPWL_[i]->setObjectName(QStringLiteral("LblPWL[%1]").arg(i));
-        LblPWLUnit_[i] = NewLabel(header, QString());
+        LblPWLUnit_[i] = BuddyCaption(header, QString());
         LblPWLUnit_[i]->setMinimumWidth(32);
     }
     auto addNumber = [&](QLabel* label, QLineEdit* box, QLabel* unit, int row, int column) {
@@ -269,15 +257,15 @@ QWidget* WLdata::BuildHeader() {
         grid->addLayout(line, row, column + 1);
     };
     addNumber(LblBVdep_, TxbBVdep_, LblBVdepUnit_, 1, 5);
-    addNumber(NewLabel(header, QStringLiteral("基準点高さ(&G)"), TxbGLH_), TxbGLH_, LblGLHUnit_, 2,
-              5);
+    addNumber(BuddyCaption(header, QStringLiteral("基準点高さ(&G)"), TxbGLH_), TxbGLH_, LblGLHUnit_,
+              2, 5);
     addNumber(LblPWL_[0], TxbPWL_[0], LblPWLUnit_[0], 1, 7);
     addNumber(LblPWL_[1], TxbPWL_[1], LblPWLUnit_[1], 2, 7);
 
     auto* timeRow = new QHBoxLayout;
     ChkTimeX_ = new QCheckBox(QStringLiteral("時刻固定(&S)"), header);
     ChkTimeX_->setObjectName(QStringLiteral("ChkTimeX"));
-    TxbFixTime_ = NewBox(header, "TxbFixTime", 36);
+    TxbFixTime_ = NamedLineEdit(header, "TxbFixTime", 36);
     TxbFixTime_->setValidator(
         new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), this));
     Cmd12Set_ = new QPushButton(QStringLiteral("全リセット"), header);
@@ -286,7 +274,7 @@ QWidget* WLdata::BuildHeader() {
     connect(Cmd12Set_, &QPushButton::clicked, this, [this] { ResetAllTimes(); });
     timeRow->addWidget(ChkTimeX_);
     timeRow->addWidget(TxbFixTime_);
-    timeRow->addWidget(NewLabel(header, QStringLiteral("時")));
+    timeRow->addWidget(BuddyCaption(header, QStringLiteral("時")));
     timeRow->addWidget(Cmd12Set_);
     timeRow->addSpacing(16);
     auto* jump = new QGroupBox(QStringLiteral("入力後ジャンプ"), header);
@@ -328,7 +316,7 @@ QWidget* WLdata::BuildGrid() {
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < Rows; ++r) {
             const int index = c * Rows + r;
-            QLineEdit* box = NewBox(frame, QStringLiteral("R0[%1]").arg(index), widths[c]);
+            QLineEdit* box = NamedLineEdit(frame, QStringLiteral("R0[%1]").arg(index), widths[c]);
             box->setAlignment(Qt::AlignRight);
             if (c < 3) box->setValidator(dateValidator(c == 0 ? 4 : 2));
             box->setProperty("gridColumn", c);
@@ -346,7 +334,7 @@ QWidget* WLdata::BuildGrid() {
         Dno_[r]->setFrameShape(QFrame::Panel);
         Dno_[r]->setFrameShadow(QFrame::Raised);
         Dno_[r]->setFixedWidth(52);
-        T0_[r] = NewBox(frame, QStringLiteral("T0[%1]").arg(r), 52);
+        T0_[r] = NamedLineEdit(frame, QStringLiteral("T0[%1]").arg(r), 52);
         T0_[r]->setAlignment(Qt::AlignRight);
         T0_[r]->setProperty("gridColumn", static_cast<int>(GridColumn::Time));
         T0_[r]->setProperty("gridRow", r);
@@ -374,12 +362,12 @@ QWidget* WLdata::BuildGrid() {
         }
     }
 
-    LblValue_ = NewLabel(frame, QString(), R0_[3 * Rows]);
+    LblValue_ = BuddyCaption(frame, QString(), R0_[3 * Rows]);
     LblValue_->setObjectName(QStringLiteral("LblValue"));
     const std::array<std::pair<int, const char*>, 6> titles = {
         {{0, "No."}, {1, "年"}, {2, "月"}, {3, "日"}, {4, "時刻"}, {6, "線"}}};
     for (const auto& [column, text] : titles)
-        grid->addWidget(NewLabel(frame, QString::fromUtf8(text)), 0, column, Qt::AlignCenter);
+        grid->addWidget(BuddyCaption(frame, QString::fromUtf8(text)), 0, column, Qt::AlignCenter);
     grid->addWidget(LblValue_, 0, 5, Qt::AlignCenter);
 
     VScroll1_ = new QScrollBar(Qt::Vertical, frame);
