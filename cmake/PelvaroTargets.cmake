@@ -31,12 +31,16 @@ function(pelvaro_folder_library target dir)
   endif()
 endfunction()
 
-# pelvaro_test_folder(folder LINKS ...): one GoogleTest program per test folder.
+# pelvaro_test_folder(folder [MAIN file] LINKS ...): one GoogleTest program per
+# test folder; MAIN adds a main() shared by several folders.
 function(pelvaro_test_folder dir)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LINKS" ${ARGN})
   file(GLOB_RECURSE src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT src)
     return()
+  endif()
+  if(ARG_MAIN)
+    list(APPEND src "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MAIN}")
   endif()
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${src})
