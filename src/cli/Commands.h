@@ -31,6 +31,12 @@ struct DataJobOptions {
     bool Truncate = false;
 };
 
+struct ReadCut;
+// True, after a message naming `out`, when data cut at a limit is to be written
+// without --truncate. `limitOptions` names the options that raise those limits.
+bool RefusedAsCut(const ReadCut& cut, const DataJobOptions& options, const QString& out,
+                  const char* limitOptions);
+
 // The halves of convert and merge, chosen by the input's family.
 bool IsSeriesFile(const QString& path);
 int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& options);

@@ -2,6 +2,8 @@
 // time-series and the gauge half by the input's family.
 #include "Commands.h"
 
+#include "common/ReadCut.h"
+
 namespace {
 
 // Takes --truncate and the limit options; the rest are the positional
@@ -58,4 +60,14 @@ int RunMerge(const QStringList& args) {
         return cli::UsageError(job, QStringLiteral("BASE、OTHER と -o OUT を指定してください"));
     return IsSeriesFile(files[0]) ? MergeSeries(files[0], files[1], output, options)
                                   : MergeGauge(files[0], files[1], output, options);
+}
+
+bool RefusedAsCut(const ReadCut& cut, const DataJobOptions& options, const QString& out,
+                  const char* limitOptions) {
+    if (!cut.Any() || options.Truncate) return false;
+    cli::FileMessage(
+        out, QStringLiteral("上限で切れたデータは書き出しません (--truncate で書き出せます。"
+                            "上限は %1 で変えられます)")
+                 .arg(QString::fromUtf8(limitOptions)));
+    return true;
 }

@@ -70,14 +70,6 @@ bool IsGaugeOutput(const QString& path) {
     return false;
 }
 
-bool RefusedAsCut(const ReadCut& cut, const DataJobOptions& options, const QString& out) {
-    if (!cut.Any() || options.Truncate) return false;
-    cli::FileMessage(
-        out, QStringLiteral("上限で切れたデータは書き出しません (--truncate で書き出せます。"
-                            "上限は --max-dates、--max-depths で変えられます)"));
-    return true;
-}
-
 } // namespace
 
 int RunCalc(const QStringList& args) {
@@ -201,7 +193,7 @@ int ConvertGauge(const QString& in, const QString& out, const DataJobOptions& op
     std::unique_ptr<CommonState> state = StateFor(in, options.Limits);
     ReadCut cut;
     if (!ReadGauge(*state, in, cut)) return cli::ExitFailure;
-    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    if (RefusedAsCut(cut, options, out, "--max-dates、--max-depths")) return cli::ExitFailure;
     CountDates(*state);
     // The state was never edited, so no stratum file is written.
     if (MaybeFileError error = WriteGaugeFile(*state, out)) {
@@ -229,7 +221,7 @@ int MergeGauge(const QString& base, const QString& other, const QString& out,
                      merged.message->text);
         cut.Dates = true;
     }
-    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    if (RefusedAsCut(cut, options, out, "--max-dates、--max-depths")) return cli::ExitFailure;
     CountDates(*state);
     if (MaybeFileError error = WriteGaugeFile(*state, out)) {
         cli::ReportFileError(*error);

@@ -113,14 +113,6 @@ MaybeFileError WriteKind(CommonState& state, const QString& path, int kind) {
                                  : WriteWaterLevelFile(state, path);
 }
 
-bool RefusedAsCut(const ReadCut& cut, const DataJobOptions& options, const QString& out) {
-    if (!cut.Any() || options.Truncate) return false;
-    cli::FileMessage(
-        out, QStringLiteral("上限で切れたデータは書き出しません (--truncate で書き出せます。"
-                            "上限は --max-records で変えられます)"));
-    return true;
-}
-
 } // namespace
 
 bool IsSeriesFile(const QString& path) {
@@ -199,7 +191,7 @@ int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& o
     // Nothing is written unless the input was read whole.
     ReadCut cut;
     if (!ReadKind(*state, in, *kind, cut)) return cli::ExitFailure;
-    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    if (RefusedAsCut(cut, options, out, "--max-records")) return cli::ExitFailure;
     if (MaybeFileError error = WriteKind(*state, out, *kind)) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
@@ -234,7 +226,7 @@ int MergeSeries(const QString& base, const QString& other, const QString& out,
                      ReadCutMessage(ReadCut{false, false, true}, *state));
         cut.Records = true;
     }
-    if (RefusedAsCut(cut, options, out)) return cli::ExitFailure;
+    if (RefusedAsCut(cut, options, out, "--max-records")) return cli::ExitFailure;
     int row = set.Count;
     for (const MergedRow& r : merged.Rows) {
         ++row;
