@@ -2,6 +2,7 @@
 // with the positioning after them, column delete and paste, the close
 // question, and the launcher buttons that open it.
 #include "GaugeWindowHelpers.h"
+#include "app/LauncherInFolder.h"
 #include "common/Dates.h"
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/NewGaugeData.h"
@@ -267,9 +268,7 @@ TEST(GaugeWindowClose, CancelKeepsTheWindowAndItsData) {
 TEST(GaugeWindowLauncher, InclinometerIsModelessAndASecondGaugeJobRaisesIt) {
     QTemporaryDir dir;
     CommonState state;
-    StartupEnvironment env;
-    env.programFolder = dir.path();
-    ProgIndex launcher(state, env);
+    ProgIndex launcher(state, InFolder(dir.path()));
     launcher.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
     launcher.Button(1)->click();

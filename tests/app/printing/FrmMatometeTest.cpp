@@ -1,4 +1,5 @@
 #include "printing/FrmMatomete.h"
+#include "app/LauncherInFolder.h"
 #include "app/drawing/AnswerModal.h"
 #include "common/CommonState.h"
 #include "printing/LayoutFile.h"
@@ -185,9 +186,7 @@ TEST_F(FrmMatometeTest, MalformedMemoryIsToldAndTheRowsStayEmpty) {
 }
 
 TEST_F(FrmMatometeTest, LauncherButtonSixOpensOneLayoutWindow) {
-    StartupEnvironment environment;
-    environment.programFolder = folder.path();
-    ProgIndex launcher(state, environment);
+    ProgIndex launcher(state, InFolder(folder.path()));
     launcher.Button(ProgIndex::SheetButton)->click();
     launcher.Button(ProgIndex::SheetButton)->click();
     const auto windows = launcher.findChildren<FrmMatomete*>();

@@ -1,6 +1,7 @@
 // The launcher's two time-series buttons: one modeless entry window at a time.
 #include "WLdataFixture.h"
 
+#include "app/LauncherInFolder.h"
 #include "shell/ProgIndex.h"
 
 #include <QPushButton>
@@ -10,9 +11,7 @@ namespace {
 TEST(WLdataLauncher, ButtonsTwoAndThreeOpenOneModelessWindowOfTheirKind) {
     QTemporaryDir dir;
     CommonState state;
-    StartupEnvironment env;
-    env.programFolder = dir.path();
-    ProgIndex launcher(state, env);
+    ProgIndex launcher(state, InFolder(dir.path()));
     launcher.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
 

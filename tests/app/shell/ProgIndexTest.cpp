@@ -2,6 +2,7 @@
 // settings file written when it closes.
 #include "shell/ProgIndex.h"
 #include "ModalWatcher.h"
+#include "app/LauncherInFolder.h"
 #include "common/CommonState.h"
 #include "common/Settings.h"
 #include "plotsettings/FrmWLGSet.h"
@@ -20,12 +21,6 @@ namespace {
 QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-StartupEnvironment InFolder(const QString& folder) {
-    StartupEnvironment env;
-    env.programFolder = folder;
-    return env;
 }
 
 TEST(ProgIndex, StartsUpFromItsFolderAndWritesTheSettingsWhenClosed) {
