@@ -33,6 +33,7 @@ inline void AnswerNextFileDialog(const QString& path) {
     auto ticks = std::make_shared<int>(0);
     auto given = std::make_shared<int>(-1000); // the tick the path was last given
     auto seen = std::make_shared<QPointer<QFileDialog>>();
+    auto found = std::make_shared<bool>(false); // stays set once the dialog has gone
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto finish = [timer] {
             timer->stop();
@@ -40,9 +41,10 @@ inline void AnswerNextFileDialog(const QString& path) {
         };
         ++*ticks;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!*seen) {
+        if (!*found) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 *seen = dialog;
+                *found = true;
             } else if (modal) { // not a file dialog: close it as before
                 modal->close();
                 return finish();
