@@ -19,10 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CommonState s;
     const std::uint8_t pick = size > 0 ? data[0] : 0;
-    if ((pick & 0x31) != 0) {
-        s.MaxFiles = 4 + (pick >> 6);
-        s.MaxDepth = 3 + (pick >> 6);
-    }
+    // Mostly limits that the input runs into; else limits roomy enough for any
+    // input of fuzzing size, without sizing the default arrays of 500 x 200 on
+    // every run.
+    const bool tight = (pick & 0x31) != 0;
+    s.MaxFiles = tight ? 4 + (pick >> 6) : 64;
+    s.MaxDepth = tight ? 3 + (pick >> 6) : 64;
     StartNewGaugeData(s);
     // An open set with a few dates so the merge appends after them.
     for (int j = 1; j <= (pick >> 1) % 4 && j <= s.MaxFiles; ++j)
