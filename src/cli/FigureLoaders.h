@@ -3,20 +3,14 @@
 // way for render and print.
 #pragma once
 
-#include "CliLimits.h"
-
 #include "common/FileError.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class Canvas;
 struct CommonState;
-namespace cli {
-struct Job;
-}
 
 // Draws the loaded figure on a page pageHeightMm high at the zoom; returns the
 // faults of files read while drawing.
@@ -33,20 +27,3 @@ FigureLoader LoaderFor(const QString& path);
 // The loader of a figure file named on the command line; null, after a message
 // naming the fault, when the file is missing or is no figure file.
 FigureLoader FigureLoaderOf(const QString& input, const char* job);
-
-// What render and print take alike: the figure file, its paper and zoom, and
-// the limits.
-struct FigurePageOptions {
-    QString Input;
-    std::optional<int> PaperCode;
-    bool Landscape = false;
-    double ZoomPercent = 100;
-    bool ZoomGiven = false;
-    cli::Limits Limits;
-};
-
-// Takes the argument at args[k] (k moves past an option's value): --paper,
-// --landscape, --zoom, a limit option or the figure file. False after a usage
-// message, also for an argument neither job knows.
-bool TakeFigurePageArgument(const cli::Job& job, const QStringList& args, qsizetype& k,
-                            FigurePageOptions& options);

@@ -2,6 +2,7 @@
 // command sends it; printers: the installed printers with their own paper.
 #include "Commands.h"
 #include "FigureLoaders.h"
+#include "FigurePageArguments.h"
 
 #include "common/CommonState.h"
 #include "render/FontMapping.h"

@@ -2,6 +2,7 @@
 // as PDF, SVG, PNG or BMP.
 #include "Commands.h"
 #include "FigureLoaders.h"
+#include "FigurePageArguments.h"
 #include "FileKinds.h"
 
 #include "common/CommonState.h"

@@ -106,15 +106,24 @@ QImage RenderPageImage(const PageTarget& page, const StyleTables& styles, const 
     return image;
 }
 
-bool WritePagePdf(QIODevice& out, const PageTarget& page, const StyleTables& styles,
-                  const PageDrawer& draw) {
-    QPdfWriter writer(&out);
+namespace {
+
+// The document's creator, title, resolution and paper without margins; false
+// when the writer refuses the paper.
+bool SetUpPdfWriter(QPdfWriter& writer, const PageTarget& page) {
     writer.setCreator(QStringLiteral("Pelvaro"));
     writer.setTitle(page.Title);
     writer.setResolution(PdfResolution);
-    if (!writer.setPageLayout(QPageLayout(page.Size, page.Orientation, QMarginsF(0, 0, 0, 0),
-                                          QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0))))
-        return false;
+    return writer.setPageLayout(QPageLayout(page.Size, page.Orientation, QMarginsF(0, 0, 0, 0),
+                                            QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));
+}
+
+} // namespace
+
+bool WritePagePdf(QIODevice& out, const PageTarget& page, const StyleTables& styles,
+                  const PageDrawer& draw) {
+    QPdfWriter writer(&out);
+    if (!SetUpPdfWriter(writer, page)) return false;
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     Paint(painter, writer.resolution(), page, styles, draw);
@@ -124,11 +133,7 @@ bool WritePagePdf(QIODevice& out, const PageTarget& page, const StyleTables& sty
 static bool WritePagesPdf(QIODevice& out, const PageTarget& page, const StyleTables& styles,
                           int pageCount, const NumberedPageDrawer& draw) {
     QPdfWriter writer(&out);
-    writer.setCreator(QStringLiteral("Pelvaro"));
-    writer.setResolution(PdfResolution);
-    if (!writer.setPageLayout(QPageLayout(page.Size, page.Orientation, QMarginsF(0, 0, 0, 0),
-                                          QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0))))
-        return false;
+    if (!SetUpPdfWriter(writer, page)) return false;
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     // One canvas for all pages: the fonts and texts it has prepared serve every page.
