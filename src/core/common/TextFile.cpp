@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 MaybeFileError ReadCp932File(const QString& path, QString& text) {
     QFile file(path);
@@ -26,24 +25,4 @@ MaybeFileError SaveCp932File(const QString& path, QStringView text) {
     QByteArray bytes;
     if (const auto error = EncodeCp932(text, bytes)) return FileError{path, error->Message()};
     return SaveFileAtomically(path, bytes);
-}
-
-MaybeFileError SaveFileAtomically(const QString& path, QByteArrayView bytes) {
-    if (QFileInfo(path).isDir())
-        return FileError{path, QStringLiteral("同じ名前のフォルダーがあるため保存できません")};
-    // QSaveFile writes a temporary file beside the target and renames it over
-    // the target on commit; until then the old file is untouched.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError{path,
-                         QStringLiteral("ファイルを作成できません (%1)").arg(file.errorString())};
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileError{path, QStringLiteral("ファイルに書き込めません (%1)").arg(reason)};
-    }
-    if (!file.commit())
-        return FileError{path,
-                         QStringLiteral("ファイルを保存できません (%1)").arg(file.errorString())};
-    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Whole-file reading and atomic writing of CP932 text files.
 #pragma once
 
+#include "common/AtomicSave.h"
 #include "common/FileError.h"
 
 #include <QByteArrayView>
@@ -12,7 +13,3 @@ MaybeFileError ReadCp932File(const QString& path, QString& text);
 // Encodes text to CP932 and saves it atomically; a character CP932 cannot hold
 // fails the save (the error names it) and leaves the old file untouched.
 MaybeFileError SaveCp932File(const QString& path, QStringView text);
-
-// Writes bytes to a temporary file beside path and renames it over path only
-// when everything was written. A failed save leaves the old file as it was.
-MaybeFileError SaveFileAtomically(const QString& path, QByteArrayView bytes);

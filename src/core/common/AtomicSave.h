@@ -1,0 +1,58 @@
+// The one way every file the program writes is saved: whole or not at all.
+// The bytes go to a temporary file beside the target, which replaces the
+// target only when every byte was written, flushed and closed without a fault.
+#pragma once
+
+#include "common/FileError.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QFile;
+class QIODevice;
+
+// Why the disk refused a step of a save.
+struct WriteFault {
+    enum Kind { DiskFull, TooLarge, Other };
+    Kind kind = Other;
+    QString reason; // the system's words, told only for Other
+};
+using MaybeWriteFault = std::optional<WriteFault>;
+
+// The steps of a save that reach the disk once the temporary file is open.
+// Tests put one here that fails after some bytes, as a full disk does.
+class SaveDisk {
+public:
+    virtual ~SaveDisk() = default;
+    // Writes all size bytes to the file, or tells why not.
+    virtual MaybeWriteFault Write(QFile& file, const char* data, qint64 size) = 0;
+    // Makes what was written durable before the file replaces the target.
+    virtual MaybeWriteFault Sync(QFile& file) = 0;
+};
+
+// The disk of the operating system.
+class SystemSaveDisk final : public SaveDisk {
+public:
+    MaybeWriteFault Write(QFile& file, const char* data, qint64 size) override;
+    MaybeWriteFault Sync(QFile& file) override;
+};
+
+// Writes a file's contents to the device it is given; false when it could not
+// make them (a write refused by the device is noticed by the save on its own).
+using SaveContent = std::function<bool(QIODevice& out)>;
+
+// Saves what content writes under path. Refuses, changing nothing, a path that
+// is a folder, a device, a FIFO or a link to anything but a regular file; a
+// link to a regular file is written through (the file it names is replaced,
+// the link stays). A failure leaves the old file as it was and no temporary
+// file, and its text says what happened (the disk is full, ...) and what to do.
+MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content);
+MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content, SaveDisk& disk);
+MaybeFileError SaveFileAtomically(const QString& path, QByteArrayView bytes);
+
+// Temporary files beside path (named "NAME.XXXXXX") that an interrupted
+// earlier save left behind.
+QStringList LeftoverSaveFiles(const QString& path);
