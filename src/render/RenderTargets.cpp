@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 #include <cstdlib>
@@ -229,16 +228,14 @@ QRectF MeasurePageBounds(const PageTarget& page, const StyleTables& styles,
     return bounds.Bounds();
 }
 
+SaveContent PagesPdfContent(const PageTarget& page, const StyleTables& styles, int pageCount,
+                            const NumberedPageDrawer& draw) {
+    return [=](QIODevice& out) { return WritePagesPdf(out, page, styles, pageCount, draw); };
+}
+
 MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const StyleTables& styles,
                             int pageCount, const NumberedPageDrawer& draw) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileError{path, file.errorString()};
-    if (!WritePagesPdf(file, page, styles, pageCount, draw)) {
-        file.cancelWriting();
-        return FileError{path, QStringLiteral("the pages could not be written")};
-    }
-    if (!file.commit()) return FileError{path, file.errorString()};
-    return std::nullopt;
+    return SaveFileAtomically(path, PagesPdfContent(page, styles, pageCount, draw));
 }
 
 bool IsPageFileExtension(const QString& path) {
@@ -246,33 +243,23 @@ bool IsPageFileExtension(const QString& path) {
     return ext == u"pdf" || ext == u"svg" || ext == u"png" || ext == u"bmp";
 }
 
+SaveContent PageFileContent(const QString& path, const PageTarget& page, const StyleTables& styles,
+                            const PageDrawer& draw) {
+    const QString ext = ExtensionOf(path);
+    return [=](QIODevice& out) {
+        if (ext == u"pdf") return WritePagePdf(out, page, styles, draw);
+        if (ext == u"svg") return WritePageSvg(out, page, styles, draw);
+        const QImage image = RenderPageImage(page, styles, draw);
+        if (image.isNull()) return false;
+        return ext == u"png" ? WritePagePng(out, image) : image.save(&out, "BMP");
+    };
+}
+
 MaybeFileError SavePage(const QString& path, const PageTarget& page, const StyleTables& styles,
                         const PageDrawer& draw) {
-    const QString ext = ExtensionOf(path);
     if (!IsPageFileExtension(path))
-        return FileError{
-            path,
-            QStringLiteral("出力の拡張子 '.%1' は扱えません (.pdf、.svg、.png、.bmp)").arg(ext)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
         return FileError{path,
-                         QStringLiteral("ファイルを作成できません (%1)").arg(file.errorString())};
-    bool written = false;
-    if (ext == u"pdf") {
-        written = WritePagePdf(file, page, styles, draw);
-    } else if (ext == u"svg") {
-        written = WritePageSvg(file, page, styles, draw);
-    } else {
-        const QImage image = RenderPageImage(page, styles, draw);
-        written = !image.isNull() &&
-                  (ext == u"png" ? WritePagePng(file, image) : image.save(&file, "BMP"));
-    }
-    if (!written) {
-        file.cancelWriting();
-        return FileError{path, QStringLiteral("ページを書き出せません")};
-    }
-    if (!file.commit())
-        return FileError{path,
-                         QStringLiteral("ファイルを保存できません (%1)").arg(file.errorString())};
-    return std::nullopt;
+                         QStringLiteral("出力の拡張子 '.%1' は扱えません (.pdf、.svg、.png、.bmp)")
+                             .arg(ExtensionOf(path))};
+    return SaveFileAtomically(path, PageFileContent(path, page, styles, draw));
 }

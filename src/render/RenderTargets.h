@@ -3,6 +3,7 @@
 // canvas in page millimetres; files are saved atomically.
 #pragma once
 
+#include "common/AtomicSave.h"
 #include "common/FileError.h"
 #include "common/StyleTables.h"
 #include "drawing/Canvas.h"
@@ -38,13 +39,20 @@ bool WritePageSvg(QIODevice& out, const PageTarget& page, const StyleTables& sty
                   const PageDrawer& draw);
 
 // The page saved by the extension of path: .pdf, .svg, .png or .bmp (any
-// case). Written to a temporary file and renamed over path only when complete.
+// case), through the one atomic save (SaveFileAtomically).
 MaybeFileError SavePage(const QString& path, const PageTarget& page, const StyleTables& styles,
                         const PageDrawer& draw);
 // Pages 1..pageCount of a report in one PDF file, saved atomically like SavePage.
 using NumberedPageDrawer = std::function<void(Canvas& canvas, int page)>;
 MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const StyleTables& styles,
                             int pageCount, const NumberedPageDrawer& draw);
+
+// What SavePage and SavePagesPdf hand to the atomic save: the file's contents
+// written to the save's device (the page file by the extension of path).
+SaveContent PageFileContent(const QString& path, const PageTarget& page, const StyleTables& styles,
+                            const PageDrawer& draw);
+SaveContent PagesPdfContent(const PageTarget& page, const StyleTables& styles, int pageCount,
+                            const NumberedPageDrawer& draw);
 
 // True for the extensions SavePage writes.
 bool IsPageFileExtension(const QString& path);
