@@ -10,6 +10,23 @@
 #include <QFileInfo>
 #include <exception>
 
+namespace {
+
+// A Windows drive name ("C:\\...", "C:/...") is absolute on every system.
+bool HasDriveLetter(const QString& name) {
+    return name.size() >= 2 && name[1] == u':' && name[0].isLetter();
+}
+
+bool IsAbsoluteName(const QString& name) {
+    return !name.isEmpty() && (HasDriveLetter(name) || !QFileInfo(name).isRelative());
+}
+
+bool IsRelativeName(const QString& name) {
+    return !name.isEmpty() && name != u"0" && !IsAbsoluteName(QString(name).replace(u'\\', u'/'));
+}
+
+} // namespace
+
 MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path) {
     QString text;
     if (auto error = ReadCp932File(path, text)) return error;
@@ -18,7 +35,9 @@ MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path) {
         for (SheetSlot& slot : layout.Slots) {
             slot.LeftMm = r.ReadSingle();
             slot.BottomMm = r.ReadSingle();
-            slot.FigureFile = ResolveStoredPath(path, r.ReadText());
+            const QString stored = r.ReadText();
+            slot.FigureFile = ResolveStoredPath(path, stored);
+            slot.Form = IsRelativeName(stored) ? SlotPathForm::Relative : SlotPathForm::AsIs;
         }
     } catch (const RecordFormatError& e) {
         return FileError{path, e.Text()};
@@ -28,12 +47,24 @@ MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path) {
     return std::nullopt;
 }
 
+QString StoredNameOf(const SheetSlot& slot, const QString& layoutFile) {
+    const QString& file = slot.FigureFile;
+    if (slot.Form == SlotPathForm::AsIs || !IsAbsoluteName(file)) return file;
+    const QDir folder = QFileInfo(layoutFile).absoluteDir();
+    const QString relative = folder.relativeFilePath(file);
+    // Another drive has no relative name.
+    if (!IsRelativeName(relative)) return file;
+    const bool under = !relative.startsWith(QStringLiteral("../")) && relative != u"..";
+    if (slot.Form == SlotPathForm::RelativeUnder && !under) return file;
+    return relative;
+}
+
 MaybeFileError WriteLayoutFile(const SheetLayout& layout, const QString& path) {
     RecordWriter w;
     for (const SheetSlot& slot : layout.Slots) {
         w.WriteSingle(slot.LeftMm);
         w.WriteSingle(slot.BottomMm);
-        w.WriteText(slot.FigureFile);
+        w.WriteText(StoredNameOf(slot, path));
         w.EndLine();
     }
     return w.Save(path);

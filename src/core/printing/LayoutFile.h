@@ -7,15 +7,20 @@
 #include <QString>
 
 struct SheetLayout;
+struct SheetSlot;
 
 inline constexpr char SheetMemoryFileName[] = "STCVFILE.DAT";
 
 // Reads the eight places in order; on an error the places read so far keep
 // their new values and the rest stay as they were. Relative figure file names
-// are taken relative to the folder of the layout file.
+// are taken relative to the folder of the layout file and remembered as
+// relative, so that writing the layout keeps them so.
 MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path);
-// Writes the eight places atomically.
+// Writes the eight places atomically. Figure files are named as their Form
+// says, relative to the folder of path where they are to be relative.
 MaybeFileError WriteLayoutFile(const SheetLayout& layout, const QString& path);
+// The name WriteLayoutFile stores for the place's figure file in layoutFile.
+QString StoredNameOf(const SheetSlot& slot, const QString& layoutFile);
 
 // The layout window's opening: empties the layout, then reads STCVFILE.DAT
 // from the program folder when it exists. A malformed file empties the layout

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,63 @@ TEST_F(LayoutFile, RelativeFigureFilesAreTakenFromTheLayoutFilesFolder) {
     SheetLayout layout;
     ASSERT_FALSE(ReadLayoutFile(layout, Path("rel.ITG")));
     EXPECT_EQ(layout.Slots[7].FigureFile, QDir(dir.path()).absolutePath() + "/BV-1.OGF");
+}
+
+TEST_F(LayoutFile, RelativeFigureFilesStayRelativeWhenWritten) {
+    // Read from a layout file in the project folder: relative names, with
+    // either separator, and an absolute one.
+    QDir().mkpath(Path("proj"));
+    Write("proj/plan.ITG", QByteArray("1,2,\"figs/a.STE\"\r\n"
+                                      "3,4,\"figs\\b.OGF\"\r\n"
+                                      "5,6,\"/elsewhere/c.TLE\"\r\n") +
+                               QByteArray("0,0,\"\"\r\n").repeated(5));
+    SheetLayout layout;
+    ASSERT_FALSE(ReadLayoutFile(layout, Path("proj/plan.ITG")));
+    const QString project = QDir(Path("proj")).absolutePath();
+    EXPECT_EQ(layout.Slots[0].FigureFile, project + "/figs/a.STE"); // usable as it is
+    // Places 3 and 4: chosen with the browse button, inside and outside the folder.
+    layout.Slots[3] = {7, 8, project + "/figs/d.STE", SlotPathForm::RelativeUnder};
+    layout.Slots[4] = {9, 10, Path("other/e.OGF"), SlotPathForm::RelativeUnder};
+    // Place 5: typed as an absolute name.
+    layout.Slots[5] = {11, 12, project + "/figs/f.OGF", SlotPathForm::AsIs};
+
+    struct Case {
+        const char* Target;
+        std::array<const char*, 6> Stored; // "" = the absolute name
+    };
+    const Case cases[] = {
+        {"proj/plan.ITG", {"figs/a.STE", "figs/b.OGF", "", "figs/d.STE", "", ""}},
+        {"proj/copy/plan.ITG", {"../figs/a.STE", "../figs/b.OGF", "", "", "", ""}},
+        // STCVFILE.DAT in the program folder keeps them the same way.
+        {"STCVFILE.DAT",
+         {"proj/figs/a.STE", "proj/figs/b.OGF", "", "proj/figs/d.STE", "other/e.OGF", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Target);
+        const QString target = Path(c.Target);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (QLatin1String(c.Target) == QLatin1String("STCVFILE.DAT"))
+            ASSERT_FALSE(SaveSheetMemory(layout, dir.path()));
+        else
+            ASSERT_FALSE(WriteLayoutFile(layout, target));
+        const QString text = QString::fromUtf8(Bytes(target));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const QString stored = *c.Stored[std::size_t(i)]
+                                       ? QString::fromUtf8(c.Stored[std::size_t(i)])
+                                       : layout.Slots[std::size_t(i)].FigureFile;
+            EXPECT_TRUE(lines[i].endsWith(QStringLiteral(",\"%1\"").arg(stored)))
+                << i << ": " << lines[i].toStdString();
+        }
+        // Read back from where it was written, every place names the same file.
+        SheetLayout back;
+        ASSERT_FALSE(ReadLayoutFile(back, target));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(QDir::cleanPath(back.Slots[std::size_t(i)].FigureFile),
+                      QDir::cleanPath(layout.Slots[std::size_t(i)].FigureFile))
+                << i;
+    }
 }
 
 } // namespace
