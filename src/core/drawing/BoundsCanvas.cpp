@@ -29,6 +29,12 @@ void BoundsCanvas::DrawPolyline(std::span<const QPointF> points, const PenSpec& 
     inner_.DrawPolyline(points, pen);
 }
 
+void BoundsCanvas::FillRect(const QRectF& rect, int colorIndex) {
+    Include(rect.topLeft());
+    Include(rect.bottomRight());
+    inner_.FillRect(rect, colorIndex);
+}
+
 void BoundsCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpec& font,
                             int colorIndex) {
     if (!text.trimmed().isEmpty()) {

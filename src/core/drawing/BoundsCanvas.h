@@ -13,6 +13,7 @@ public:
 
     void DrawLine(QPointF from, QPointF to, const PenSpec& pen) override;
     void DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) override;
+    void FillRect(const QRectF& rect, int colorIndex) override;
     void DrawText(QPointF topLeft, const QString& text, const FontSpec& font,
                   int colorIndex) override;
     QSizeF MeasureText(const QString& text, const FontSpec& font) override;

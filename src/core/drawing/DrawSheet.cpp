@@ -1,7 +1,7 @@
 #include "drawing/DrawSheet.h"
-#include "common/StoredPath.h"
 
 #include "common/CommonState.h"
+#include "common/StoredPath.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 #include "drawing/SeriesLines.h"
@@ -10,33 +10,44 @@
 #include "gauge/GaugeFileReader.h"
 #include "plotsettings/SeriesPlotFile.h"
 
+#include <QFileInfo>
 #include <cmath>
 
-bool LoadSheetPlace(CommonState& state, const SheetSlot& slot, std::vector<FileError>& errors) {
+SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
+                              std::vector<FileError>& errors) {
     state.JobKind = 6;
     state.DrawKind = 6;
     for (auto& row : state.RowStyles)
         row.Draw = 0;
-    if (slot.FigureFile.isEmpty()) return false;
+    if (slot.FigureFile.isEmpty()) return SheetPlaceLoad::Skipped;
 
     const QString ext = FileExtension(slot.FigureFile);
     if (ext == QStringLiteral("OGF")) {
-        // On the sheet a plot file is a time-series figure; one that cannot
-        // be read draws no time-series panel.
+        // On the sheet a plot file is a time-series figure. One that cannot
+        // be read leaves the place empty: drawing it would show the rain
+        // panel and names an earlier place left in memory.
         state.RowStyles[6].Draw = 1;
         if (auto error = ReadSeriesPlotFile(state, slot.FigureFile)) {
             errors.push_back(*error);
             state.RowStyles[6].Draw = 0;
+            return SheetPlaceLoad::Unreadable;
         }
-        return true;
+        return SheetPlaceLoad::Loaded;
     }
-    if (ext != QStringLiteral("STE") && ext != QStringLiteral("TLE")) return false;
+    if (ext != QStringLiteral("STE") && ext != QStringLiteral("TLE"))
+        return SheetPlaceLoad::Skipped;
 
     const bool strain = ext == QStringLiteral("STE");
     state.DrawKind = strain ? 0 : 1;
     state.GaugeExtension = ext;
     state.CurrentGaugeFile = slot.FigureFile;
-    if (auto error = ReadGaugeFile(state, slot.FigureFile)) errors.push_back(*error);
+    ReadCut cut;
+    if (auto error = ReadGaugeFile(state, slot.FigureFile, &cut)) {
+        // A part of a data set, or the one of an earlier place, is not this figure.
+        errors.push_back(*error);
+        return SheetPlaceLoad::Unreadable;
+    }
+    if (auto note = ReadCutNote(slot.FigureFile, cut, state)) errors.push_back(*note);
     CountDates(state);
     // Files the gauge file names may be given relative to its folder.
     auto& named = state.GaugePlot;
@@ -59,8 +70,23 @@ bool LoadSheetPlace(CommonState& state, const SheetSlot& slot, std::vector<FileE
             state.RowStyles[6].Draw = 0;
         }
     }
-    return true;
+    return SheetPlaceLoad::Loaded;
 }
+
+namespace {
+
+// The thin note an empty place shows on the picture in place of its figure.
+void NoteUnreadablePlace(const DrawingSurface& surface, const QString& file) {
+    FontSpec font;
+    font.SizePt = 9 * surface.Zoom;
+    const QString text = QStringLiteral("図を読めません: ") + QFileInfo(file).fileName();
+    constexpr int Grey = 8;
+    surface.Target->DrawText(surface.ToTarget(0, 0) -
+                                 QPointF(0, surface.Target->MeasureText(text, font).height()),
+                             text, font, Grey);
+}
+
+} // namespace
 
 std::vector<FileError> DrawSheet(const CommonState& state, DrawingSurface& surface,
                                  const SheetView& view) {
@@ -70,13 +96,18 @@ std::vector<FileError> DrawSheet(const CommonState& state, DrawingSurface& surfa
     CommonState work = state;
     const double factor = view.ZoomPercent / 100;
     for (const SheetSlot& slot : state.Sheet.Slots) {
-        if (!LoadSheetPlace(work, slot, errors)) continue;
+        const SheetPlaceLoad load = LoadSheetPlace(work, slot, errors);
+        if (load == SheetPlaceLoad::Skipped) continue;
         const DrawingSurface placed = PlaceOnPage(view.PageHeightMm, slot.LeftMm, slot.BottomMm,
-                                                  view.ZoomPercent, view.PreviewFit);
+                                                  view.ZoomPercent, view.PreviewFit, view.ShiftMm);
         surface.Zoom = placed.Zoom;
         surface.OriginTop = placed.OriginTop;
         // On paper the figures come out 4 mm further left than on the picture.
-        surface.OriginLeft = view.OnPaper ? slot.LeftMm - 4 * factor : slot.LeftMm;
+        surface.OriginLeft = view.OnPaper ? placed.OriginLeft - 4 * factor : placed.OriginLeft;
+        if (load == SheetPlaceLoad::Unreadable) {
+            if (!view.OnPaper) NoteUnreadablePlace(surface, slot.FigureFile);
+            continue;
+        }
         work.LogTen = std::log(10.0);
         for (FileError& error : DrawFigure(work, surface))
             errors.push_back(std::move(error));

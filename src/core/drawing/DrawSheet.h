@@ -15,17 +15,26 @@ struct SheetView {
     double PreviewFit = 1;    // target mm per page mm on a picture; 1 on paper
     double PageHeightMm = 297;
     bool OnPaper = false; // the printer page: figures sit 4 mm further left
+    QPointF ShiftMm;      // the whole sheet moved right and up, page mm (fitted to the paper)
+};
+
+enum class SheetPlaceLoad {
+    Skipped,    // empty, or a file of another kind: nothing read, nothing drawn
+    Loaded,     // the figure is ready to draw
+    Unreadable, // the figure file could not be read: the place stays empty
 };
 
 // Loads the figure of one place into the state as the sheet does: DrawKind 6 and
 // every draw switch off, then the plot file (.OGF) or the gauge file with its
-// plot settings, direction texts and attached plot file (.STE, .TLE). False when
-// the place is empty or its file is of another kind: nothing is read then.
-bool LoadSheetPlace(CommonState& state, const SheetSlot& slot, std::vector<FileError>& errors);
+// plot settings, direction texts and attached plot file (.STE, .TLE). The
+// reading faults are added to errors.
+SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
+                              std::vector<FileError>& errors);
 
 // Draws every filled place of state.Sheet on the surface's target with its
 // origin from the place's position. The places are loaded into a copy of the
-// state, so the data the user has open stays as it was. Returns the reading
-// faults met, in place order.
+// state, so the data the user has open stays as it was. A place whose file
+// cannot be read stays empty; the picture notes its file's name there. Returns
+// the reading faults met, in place order.
 std::vector<FileError> DrawSheet(const CommonState& state, DrawingSurface& surface,
                                  const SheetView& view);

@@ -4,14 +4,45 @@
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 
+#include <QFileInfo>
+#include <QStringList>
 #include <cmath>
 
 std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, double pageHeightMm,
-                                        double zoomPercent, double fit) {
+                                        double zoomPercent, double fit, QPointF shiftMm) {
     const FigureMargins margins = MarginsOf(state);
     DrawingSurface surface =
-        PlaceOnPage(pageHeightMm, margins.Left, margins.Bottom, zoomPercent, fit);
+        PlaceOnPage(pageHeightMm, margins.Left, margins.Bottom, zoomPercent, fit, shiftMm);
     surface.Target = &canvas;
     state.LogTen = std::log(10.0);
     return DrawFigure(state, surface);
+}
+
+namespace {
+
+QString OneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    return text.simplified();
+}
+
+} // namespace
+
+QString SheetJobName(const SheetLayout& sheet) {
+    QStringList names;
+    for (const SheetSlot& slot : sheet.Slots)
+        if (!slot.FigureFile.isEmpty()) names << QFileInfo(slot.FigureFile).fileName();
+    return QStringLiteral("複数図 ") + names.join(QStringLiteral("、"));
+}
+
+QString FigureJobName(const CommonState& state, const QString& file) {
+    if (state.JobKind == 6) return SheetJobName(state.Sheet);
+    const bool gauge = state.DrawKind == 0 || state.DrawKind == 1;
+    QStringList parts;
+    const QString figure =
+        OneLine(gauge ? state.GaugePlot.FigureName : state.SeriesPlot.FigureName);
+    if (!figure.isEmpty()) parts << figure;
+    if (!file.isEmpty()) parts << QFileInfo(file).fileName();
+    return parts.isEmpty() ? QStringLiteral("図") : parts.join(QStringLiteral(" - "));
 }

@@ -4,6 +4,8 @@
 
 #include "common/FileError.h"
 
+#include <QPointF>
+#include <QString>
 #include <vector>
 
 class Canvas;
@@ -11,6 +13,15 @@ struct CommonState;
 
 // Draws the state's figure on canvas, a page pageHeightMm high seen at fit
 // target millimetres per page millimetre, at zoomPercent about the base line
-// 5 mm above the bottom edge. Returns the faults of the files read.
+// 5 mm above the bottom edge, moved by shiftMm page millimetres right and up
+// when it was fitted to the paper. Returns the faults of the files read.
 std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, double pageHeightMm,
-                                        double zoomPercent, double fit = 1);
+                                        double zoomPercent, double fit = 1, QPointF shiftMm = {});
+
+// The name of the print job of what the state draws, so the printer queue
+// tells jobs apart: the figure name (one line) and the name of its file; for
+// the multi-figure sheet (job 6) that of SheetJobName.
+QString FigureJobName(const CommonState& state, const QString& file);
+// A sheet's job: the names of the files of its places.
+struct SheetLayout;
+QString SheetJobName(const SheetLayout& sheet);

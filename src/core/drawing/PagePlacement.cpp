@@ -3,12 +3,13 @@
 #include "common/CommonState.h"
 
 DrawingSurface PlaceOnPage(double pageHeightMm, double leftMm, double bottomMm, double zoomPercent,
-                           double fit) {
+                           double fit, QPointF shiftMm) {
     DrawingSurface surface;
     const double percent = zoomPercent >= 1 ? zoomPercent : 100;
     surface.Zoom = fit * percent / 100;
-    surface.OriginTop = (pageHeightMm - 5) * 100 / percent - bottomMm;
-    surface.OriginLeft = leftMm;
+    // The shift is in page millimetres; the origin is in zoomed figure ones.
+    surface.OriginTop = (pageHeightMm - 5) * 100 / percent - bottomMm - shiftMm.y() * 100 / percent;
+    surface.OriginLeft = leftMm + shiftMm.x() * 100 / percent;
     return surface;
 }
 

@@ -8,9 +8,10 @@
 // The surface (without target) for a figure on a page pageHeightMm high.
 // zoomPercent scales the figure and its margins about the base line 5 page
 // millimetres above the bottom edge; fit maps page millimetres onto the
-// target (1 when the target is the page itself).
+// target (1 when the target is the page itself). shiftMm moves the whole
+// figure right and up by page millimetres (a figure fitted to its paper).
 DrawingSurface PlaceOnPage(double pageHeightMm, double leftMm, double bottomMm,
-                           double zoomPercent = 100, double fit = 1);
+                           double zoomPercent = 100, double fit = 1, QPointF shiftMm = {});
 
 // The margins a gauge or time-series figure is placed with: those of its
 // own plot settings (0 taken as 30 and 20).

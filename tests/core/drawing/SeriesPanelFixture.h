@@ -8,6 +8,7 @@
 #include "drawing/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"
+#include "plotsettings/SeriesPlotFile.h"
 #include "series/SeriesFiles.h"
 
 #include "RecordingCanvas.h"
@@ -97,6 +98,20 @@ protected:
         }
         const QString path = dir.filePath(name);
         EXPECT_FALSE(::WriteRainFile(scratch, path).has_value());
+        return path;
+    }
+
+    // A plot file of this figure with one water-level curve named pointName;
+    // 2 at day 1, 4 at day 2.
+    QString WritePlotFile(const QString& name, const QString& pointName) {
+        CommonState scratch;
+        scratch.SeriesPlot = state.SeriesPlot;
+        const double s = state.SeriesPlot.FrameStart;
+        auto& row = scratch.SeriesPlot.SeriesRow[0];
+        row.DataFile = WriteLevelFile(name + ".WLE", pointName, {{s + 1, 2}, {s + 2, 4}});
+        row.Draw = 1;
+        const QString path = dir.filePath(name + ".OGF");
+        EXPECT_FALSE(WriteSeriesPlotFile(scratch, path).has_value());
         return path;
     }
 

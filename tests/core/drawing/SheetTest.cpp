@@ -4,24 +4,10 @@
 
 #include "drawing/DrawSheet.h"
 #include "gauge/GaugeFileWriter.h"
-#include "plotsettings/SeriesPlotFile.h"
 
 class SheetTest : public SeriesFigureTest {
 protected:
     SheetView view; // A4 picture at 100 %
-
-    // A plot file of one water-level curve named pointName; 2 at day 1, 4 at day 2.
-    QString WritePlotFile(const QString& name, const QString& pointName) {
-        CommonState scratch;
-        scratch.SeriesPlot = state.SeriesPlot;
-        const double s = state.SeriesPlot.FrameStart;
-        auto& row = scratch.SeriesPlot.SeriesRow[0];
-        row.DataFile = WriteLevelFile(name + ".WLE", pointName, {{s + 1, 2}, {s + 2, 4}});
-        row.Draw = 1;
-        const QString path = dir.filePath(name + ".OGF");
-        EXPECT_FALSE(WriteSeriesPlotFile(scratch, path).has_value());
-        return path;
-    }
 
     void Place(int i, float left, float bottom, const QString& file) {
         state.Sheet.Slots[std::size_t(i)] = {left, bottom, file};
@@ -137,7 +123,9 @@ TEST_F(SheetTest, OtherExtensionsAreSkippedAndUnreadableFilesReported) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].path, dir.filePath("gone.OGF"));
     EXPECT_TRUE(canvas.Lines.empty());
-    EXPECT_TRUE(canvas.Texts.empty());
+    // Only the note of the unreadable place.
+    ASSERT_EQ(canvas.Texts.size(), 1u);
+    EXPECT_EQ(canvas.Texts[0].Content, QStringLiteral("図を読めません: gone.OGF"));
 }
 
 TEST_F(SheetTest, GaugePlaceBringsItsSettingsDirectionTextsAndAttachedPlot) {
@@ -158,4 +146,50 @@ TEST_F(SheetTest, GaugePlaceWithoutPlotFileShowsNoEarlierPlacesSeries) {
     EXPECT_TRUE(DrawOn(canvas, view).empty());
     EXPECT_EQ(canvas.TextsOf(QStringLiteral("A-1")).size(), 1u);
     EXPECT_FALSE(canvas.TextsOf(state.Styles.DirectionTexts[2]).empty());
+}
+
+TEST_F(SheetTest, APlaceWhoseFileCannotBeReadStaysEmpty) {
+    // The first place's figure has a rain panel and a name; nothing of it may
+    // come out again at the places whose files are gone.
+    auto& plot = state.SeriesPlot;
+    plot.RainFile = WriteRainFile("r.RDF", {{plot.FrameStart + 3, 5}});
+    plot.RainDraw = 1;
+    plot.FigureName = QStringLiteral("第一図");
+    plot.FigureNameAbove = 0;
+    Place(0, 20, 150, WritePlotFile("a", "A-1"));
+
+    Place(1, 120, 20, dir.filePath("gone.OGF"));
+    Place(2, 20, 20, dir.filePath("gone.STE"));
+    Place(3, 120, 150, dir.filePath("gone.TLE"));
+    for (const bool onPaper : {false, true}) {
+        SCOPED_TRACE(onPaper ? "paper" : "picture");
+        SheetView v = view;
+        v.OnPaper = onPaper;
+        RecordingCanvas sheet, reference;
+        const auto errors = DrawOn(sheet, v);
+        ASSERT_EQ(errors.size(), 3u);
+        EXPECT_EQ(errors[0].path, dir.filePath("gone.OGF"));
+        EXPECT_EQ(errors[1].path, dir.filePath("gone.STE"));
+        EXPECT_EQ(errors[2].path, dir.filePath("gone.TLE"));
+
+        const SheetLayout whole = state.Sheet;
+        for (int i = 1; i <= 3; ++i)
+            state.Sheet.Slots[std::size_t(i)] = {};
+        DrawOn(reference, v);
+        state.Sheet = whole;
+        // The same lines and curves as the first place alone; the picture adds
+        // one grey note per empty place, naming its file at the place's origin.
+        EXPECT_EQ(sheet.Lines.size(), reference.Lines.size());
+        EXPECT_EQ(sheet.Polylines.size(), reference.Polylines.size());
+        EXPECT_EQ(sheet.Rects.size(), reference.Rects.size());
+        EXPECT_EQ(sheet.TextsOf(QStringLiteral("第一図")).size(), 1u);
+        EXPECT_EQ(sheet.Texts.size(), reference.Texts.size() + (onPaper ? 0 : 3));
+        if (!onPaper) {
+            const auto notes = sheet.TextsOf(QStringLiteral("図を読めません: gone.OGF"));
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0]->Color, 8);
+            EXPECT_NEAR(notes[0]->TopLeft.x(), 120, 1e-9);
+            EXPECT_NEAR(notes[0]->TopLeft.y() + notes[0]->Size.height(), 297 - 5 - 20, 1e-9);
+        }
+    }
 }
