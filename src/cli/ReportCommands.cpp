@@ -25,7 +25,6 @@
 #include "series/SeriesFiles.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -117,10 +116,9 @@ bool IsCsv(const QString& path) {
 }
 
 int SaveCsv(const ReportOptions& o, const QString& text) {
-    QSaveFile file(o.Output);
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Fault(o.Job, o.Output + QStringLiteral(": ") + file.errorString());
+    if (const MaybeFileError error = SaveFileAtomically(o.Output, bytes)) {
+        Fault(o.Job, o.Output + QStringLiteral(": ") + error->text);
         return 1;
     }
     return 0;
