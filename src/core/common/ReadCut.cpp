@@ -29,3 +29,8 @@ QString ReadCutMessage(const ReadCut& cut, const CommonState& state) {
                      raise.arg(QStringLiteral("MaxWLdata"));
     return parts.join(QStringLiteral("。"));
 }
+
+MaybeFileError ReadCutNote(const QString& path, const ReadCut& cut, const CommonState& state) {
+    if (!cut.Any()) return std::nullopt;
+    return FileError{path, ReadCutMessage(cut, state)};
+}

@@ -4,6 +4,8 @@
 // must not save the cut data set over the file without asking.
 #pragma once
 
+#include "common/FileError.h"
+
 #include <QString>
 
 struct CommonState;
@@ -21,3 +23,7 @@ struct ReadCut {
 // 501 回目以降を読み込んでいません (STRSET.INI の MaxFiles で変えられます)".
 // Empty when nothing was cut.
 QString ReadCutMessage(const ReadCut& cut, const CommonState& state);
+
+// The cut as a note of the file beside the faults of a drawing or a report:
+// the path and ReadCutMessage; nothing when nothing was cut.
+MaybeFileError ReadCutNote(const QString& path, const ReadCut& cut, const CommonState& state);

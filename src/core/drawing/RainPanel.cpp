@@ -69,7 +69,9 @@ void DrawRainPanel(FigureContext& ctx) {
     DrawMonthRow(ctx, y0, y1);
 
     // A file that cannot be read leaves what was read before the fault.
-    ctx.Note(ReadRainFile(state, ctx.RainFile));
+    ReadCut cut;
+    ctx.Note(ReadRainFile(state, ctx.RainFile, &cut));
+    ctx.Note(ReadCutNote(ctx.RainFile, cut, state));
     const auto& rain = state.Series.RainSet;
     const PenSpec bar = Pen(state.RowStyles[9].Width, 0, state.RowStyles[9].ColorIndex);
     const int last = std::min(rain.Count, rain.Slots() - 1);

@@ -59,12 +59,14 @@ bool ReadSeriesRow(FigureContext& ctx, int k) {
     // The readers take WaterLevelFile as the file of the open series.
     const QString openWaterLevelFile = state.WaterLevelFile;
     MaybeFileError error;
+    ReadCut cut;
     if (level) {
-        error = ReadWaterLevelFile(state, path, k);
+        error = ReadWaterLevelFile(state, path, k, &cut);
     } else {
-        error = ReadOtherSeriesFile(state, path, k);
+        error = ReadOtherSeriesFile(state, path, k, &cut);
         ApplyConversion(state);
     }
+    ctx.Note(ReadCutNote(path, cut, state));
     state.WaterLevelFile = openWaterLevelFile;
     // A file that cannot be read leaves what the reader stored before the
     // fault (nothing when it could not be opened); the curve shows just that.

@@ -14,7 +14,9 @@ constexpr double LabelSize = 9;
 MaybeFileError DrawWaterLevelLine(FigureContext& ctx) {
     const QString path = ctx.State.WaterLevelFile;
     if (path.isEmpty() || path == QStringLiteral("0")) return std::nullopt;
-    MaybeFileError error = ReadWaterLevelFile(ctx.State, path, 0);
+    ReadCut cut;
+    MaybeFileError error = ReadWaterLevelFile(ctx.State, path, 0, &cut);
+    ctx.Note(ReadCutNote(path, cut, ctx.State));
 
     const auto& set = ctx.State.Series.LevelSet;
     const auto& row = ctx.State.RowStyles[8];
