@@ -1,33 +1,13 @@
 #include "FileKinds.h"
 
-#include "common/RecordReader.h"
+#include "common/InputBounds.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace cli {
 
-namespace {
-
-// The first item of the file: only its start is read.
-QString FirstItem(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray head = file.read(256);
-    try {
-        QString line = QString::fromLatin1(head);
-        line.truncate(line.indexOf(u'\n') < 0 ? line.size() : line.indexOf(u'\n'));
-        RecordReader reader(line);
-        return reader.ReadText();
-    } catch (const RecordFormatError&) {
-        return {};
-    }
-}
-
-} // namespace
-
 FileFamily FamilyByContent(const QString& path) {
-    const QString tag = FirstItem(path);
+    const QString tag = FirstItemOfFile(path);
     if (tag.isEmpty()) return FileFamily::Unknown;
     for (const char* gauge : {"STR002", "STR001", "TIL002", "TIL001", "DST", "ICL"})
         if (tag == QLatin1String(gauge)) return FileFamily::Gauge;

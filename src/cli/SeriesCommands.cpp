@@ -5,8 +5,7 @@
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
-#include "common/RecordReader.h"
-#include "common/TextFile.h"
+#include "common/InputBounds.h"
 #include "series/MergeSeriesFile.h"
 #include "series/SeriesFiles.h"
 
@@ -18,15 +17,8 @@ namespace {
 
 // The tag of a text exchange file ("WAT", "RIN", "OTH"), else empty.
 QString TextFormTag(const QString& path) {
-    QString text;
-    if (ReadCp932File(path, text)) return {};
-    try {
-        RecordReader reader(text.left(text.indexOf(u'\n') < 0 ? text.size() : text.indexOf(u'\n')));
-        const QString tag = reader.ReadText();
-        if (tag == u"WAT" || tag == u"RIN" || tag == u"OTH") return tag;
-    } catch (const std::exception&) {
-    }
-    return {};
+    const QString tag = FirstItemOfFile(path);
+    return tag == u"WAT" || tag == u"RIN" || tag == u"OTH" ? tag : QString();
 }
 
 // The series kind a file holds by its extension (WL*, RD*, TD*) or, for a

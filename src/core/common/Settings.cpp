@@ -1,6 +1,7 @@
 #include "common/Settings.h"
 
 #include "common/CommonState.h"
+#include "common/InputBounds.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
 #include "common/TextFile.h"
@@ -217,7 +218,7 @@ MaybeFileError ReadSettings(CommonState& state) {
     state.ErrorFileName = path;
     if (!QFileInfo(path).isFile()) return std::nullopt; // first run: every value stays as it is
     QString text;
-    if (auto error = ReadCp932File(path, text)) return error;
+    if (auto error = ReadBoundedCp932File(path, InputKind::Settings, text)) return error;
     ApplySettingsText(state, text);
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "gauge/GaugeFileFormat.h"
 
-#include "common/RecordReader.h"
-#include "common/TextFile.h"
+#include "common/InputBounds.h"
 
 
 GaugeLayout GaugeLayoutOf(const QString& first) {
@@ -19,17 +18,11 @@ QString UpperExtension(const QString& path) {
 }
 
 int GaugeInstrumentOfFile(const QString& path) {
-    QString text;
-    if (!ReadCp932File(path, text)) {
-        try {
-            RecordReader reader(text);
-            const QString first = reader.ReadText();
-            if (first.startsWith(u"TIL") || first == u"ICL" || first == u"kei" || first == u"KEI")
-                return 1;
-            if (first.startsWith(u"STR") || first == u"DST") return 0;
-        } catch (const RecordFormatError&) {
-        }
-    }
+    // Only the tag is read: the job reads the whole file once, after this.
+    const QString first = FirstItemOfFile(path);
+    if (first.startsWith(u"TIL") || first == u"ICL" || first == u"kei" || first == u"KEI")
+        return 1;
+    if (first.startsWith(u"STR") || first == u"DST") return 0;
     const QString ext = UpperExtension(path);
     return ext == u"TLE" || ext == u"TIC" ? 1 : 0;
 }

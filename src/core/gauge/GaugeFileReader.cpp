@@ -5,7 +5,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
-#include "common/TextFile.h"
+#include "common/InputBounds.h"
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeTextLines.h"
 #include "plotsettings/StratumSaving.h"
@@ -227,7 +227,8 @@ MaybeFileError ReadGaugeFile(CommonState& s, const QString& path, ReadCut* cutOu
     g.DateCount = 0;
 
     QString text;
-    if (MaybeFileError error = ReadCp932File(path, text)) return error;
+    if (MaybeFileError error = ReadBoundedCp932File(path, InputKind::GaugeData, text))
+        return error;
     try {
         RecordReader r(text);
         const QString first = r.ReadText();

@@ -1,6 +1,7 @@
 #include "plotsettings/SeriesPlotFile.h"
 
 #include "common/CommonState.h"
+#include "common/InputBounds.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
 #include "common/StoredPath.h"
@@ -13,7 +14,7 @@ MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path) {
     if (state.JobKind == 6) state.RowStyles[6].Draw = 1;
     SeriesPlotSettings& s = state.SeriesPlot;
     QString text;
-    MaybeFileError error = ReadCp932File(path, text);
+    MaybeFileError error = ReadBoundedCp932File(path, InputKind::SeriesPlot, text);
     if (!error) {
         try {
             RecordReader r(text);

@@ -1,5 +1,6 @@
 #include "plotsettings/StratumFile.h"
 
+#include "common/InputBounds.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
@@ -51,7 +52,8 @@ bool IsNoStratumFile(const QString& path) {
 MaybeFileError ReadStratumFile(const QString& path, StratumTable& table) {
     if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) return std::nullopt;
     QString text;
-    if (MaybeFileError error = ReadCp932File(path, text)) return error;
+    if (MaybeFileError error = ReadBoundedCp932File(path, InputKind::Stratum, text))
+        return error;
     table.Clear();
     try {
         if (IsRockColumnPath(path))

@@ -1,5 +1,6 @@
 #include "printing/LayoutFile.h"
 
+#include "common/InputBounds.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
 #include "common/StoredPath.h"
@@ -29,7 +30,7 @@ bool IsRelativeName(const QString& name) {
 
 MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path) {
     QString text;
-    if (auto error = ReadCp932File(path, text)) return error;
+    if (auto error = ReadBoundedCp932File(path, InputKind::Layout, text)) return error;
     try {
         RecordReader r(text);
         for (SheetSlot& slot : layout.Slots) {

@@ -2,7 +2,7 @@
 
 #include "common/CommonState.h"
 #include "common/RecordReader.h"
-#include "common/TextFile.h"
+#include "common/InputBounds.h"
 #include "series/SeriesForms.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ SeriesMergeResult MergeSeriesFile(CommonState& state, const QString& path, int n
     result.Total = n;
 
     QString text;
-    if (auto error = ReadCp932File(path, text)) {
+    if (auto error = ReadBoundedCp932File(path, InputKind::SeriesData, text)) {
         result.Error = error;
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
+#include "common/InputBounds.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
 #include "common/TextFile.h"
@@ -29,7 +30,7 @@ MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which 
         set.Resize(max + CommonState::SeriesBufferMargin);
 
     QString text;
-    if (auto error = ReadCp932File(path, text)) return error;
+    if (auto error = ReadBoundedCp932File(path, InputKind::SeriesData, text)) return error;
 
     set.Count = 0;
     // A record offered when the set is full shows that the file holds more.
