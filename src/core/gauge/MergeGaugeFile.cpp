@@ -4,7 +4,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
-#include "common/TextFile.h"
+#include "common/InputBounds.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeFileReader.h"
@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,56 @@ struct LimitReached {};
 // A fault that ends the merge with the error box.
 struct MergeFault {
     QString text;
+};
+
+// "3 番目の日付が読めません (reason)。何も追加していません"
+QString DateFault(int position, const QString& reason) {
+    return QStringLiteral("%1 番目の日付が読めません (%2)。何も追加していません")
+        .arg(position)
+        .arg(reason);
+}
+
+// The date slots the merge writes, with what they held before, so that a
+// fault puts the open data set back as it was.
+class DateSlots {
+public:
+    DateSlots(GaugeSet& g, int before) : g_(g), before_(before) {}
+    // The slot after j; the limits message when there is none.
+    int Next(int j) {
+        if (j + 1 > g_.MaxFiles()) throw LimitReached{};
+        Keep(j + 1);
+        return j + 1;
+    }
+    // 1-based position of slot j among the merged dates.
+    int Position(int j) const { return j - before_; }
+    void Restore() {
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+            g_.Date(it->j) = it->date;
+            std::size_t k = 0;
+            for (int i = 0; i <= g_.MaxDepth(); ++i)
+                for (int slot = 0; slot < GaugeSet::ReadingSlots; ++slot)
+                    g_.Reading(it->j, i, slot) = it->readings[k++];
+        }
+        kept_.clear();
+    }
+
+private:
+    struct Kept {
+        int j;
+        double date;
+        std::vector<float> readings; // depths 0 (corrections) to MaxDepth
+    };
+    void Keep(int j) {
+        Kept kept{j, g_.Date(j), {}};
+        kept.readings.reserve(std::size_t(g_.MaxDepth() + 1) * GaugeSet::ReadingSlots);
+        for (int i = 0; i <= g_.MaxDepth(); ++i)
+            for (int slot = 0; slot < GaugeSet::ReadingSlots; ++slot)
+                kept.readings.push_back(g_.Reading(j, i, slot));
+        kept_.push_back(std::move(kept));
+    }
+    GaugeSet& g_;
+    int before_;
+    std::vector<Kept> kept_;
 };
 
 // Item-by-item reading where an item that cannot be converted is skipped: the
@@ -47,11 +98,17 @@ public:
         if (!(rounded >= -32768 && rounded <= 32767)) throw LimitReached{};
         return int(rounded);
     }
-    void Date(double& target) {
-        if (r_.AtEnd()) return;
+    // The date of the position-th merged date. An empty slot would end the
+    // date count there and hide this date and every later one, so a date that
+    // cannot be read ends the merge.
+    void Date(double& target, int position) {
+        if (r_.AtEnd()) throw MergeFault{DateFault(position, QStringLiteral("ファイルの終わり"))};
         try {
-            target = r_.ReadDate();
-        } catch (const RecordFormatError&) {
+            const double date = r_.ReadDate();
+            if (!IsDateSet(date)) throw MergeFault{DateFault(position, QStringLiteral("空"))};
+            target = date;
+        } catch (const RecordFormatError& e) {
+            throw MergeFault{DateFault(position, e.Text())};
         }
     }
 
@@ -66,14 +123,9 @@ int CheckedRowCount(std::optional<int> n, int maxDepth) {
     return *n;
 }
 
-int NextDate(const GaugeSet& g, int j) {
-    if (j + 1 > g.MaxFiles()) throw LimitReached{};
-    return j + 1;
-}
-
 // Versions 1 and 2: the depth count of line 1, lines 2 to 13 and the depths
 // skipped, then date blocks.
-void MergeVersioned(GaugeSet& g, SkippingReader& r, bool version2, int& m) {
+void MergeVersioned(GaugeSet& g, DateSlots& mergeSlots, SkippingReader& r, bool version2, int& m) {
     r.Skip(4);
     const int n = CheckedRowCount(r.Count(), g.MaxDepth());
     r.Skip(2);
@@ -81,9 +133,9 @@ void MergeVersioned(GaugeSet& g, SkippingReader& r, bool version2, int& m) {
     r.Skip(7 + (version2 ? 8 : 7) + 5 + 3 + 3 + 36 + 2);
     r.Skip(n);
     while (!r.AtEnd()) {
-        const int j = NextDate(g, m);
+        const int j = mergeSlots.Next(m);
         m = j;
-        r.Date(g.Date(j));
+        r.Date(g.Date(j), mergeSlots.Position(j));
         r.Single(g.Correction(j, 0));
         r.Single(g.Correction(j, 1));
         if (version2) r.Skip(1); // the draw flag: merged dates keep their own
@@ -93,7 +145,7 @@ void MergeVersioned(GaugeSet& g, SkippingReader& r, bool version2, int& m) {
     }
 }
 
-void MergeTextExport(GaugeSet& g, const QString& text, int& m) {
+void MergeTextExport(GaugeSet& g, DateSlots& mergeSlots, const QString& text, int& m) {
     const QStringList lines = SplitTextLines(text);
     int j = m;
     bool dateSeen = false;
@@ -102,11 +154,14 @@ void MergeTextExport(GaugeSet& g, const QString& text, int& m) {
         if (lines[k].trimmed().isEmpty()) continue;
         const QStringList items = lines[k].split(u',');
         if (items.size() < 3) {
-            j = NextDate(g, j);
+            j = mergeSlots.Next(j);
             m = j;
             dateSeen = true;
             row = 0;
-            if (const std::optional<double> day = ExportDate(items[0])) g.Date(j) = *day + 0.5;
+            const std::optional<double> day = ExportDate(items[0]);
+            if (!day)
+                throw MergeFault{DateFault(mergeSlots.Position(j), LineFault(int(k) + 1, lines[k]))};
+            g.Date(j) = *day + 0.5;
             continue;
         }
         // Rows before the first date line would land on a date already in use.
@@ -120,7 +175,8 @@ void MergeTextExport(GaugeSet& g, const QString& text, int& m) {
     }
 }
 
-void MergeOldLayout(GaugeSet& g, SkippingReader& r, bool inclinometer, int& m) {
+void MergeOldLayout(GaugeSet& g, DateSlots& mergeSlots, SkippingReader& r, bool inclinometer,
+                    int& m) {
     int directions = 2;
     int n = 0;
     if (inclinometer) {
@@ -131,14 +187,20 @@ void MergeOldLayout(GaugeSet& g, SkippingReader& r, bool inclinometer, int& m) {
         directions = r.Count().value_or(1);
     }
     while (!r.AtEnd()) {
-        const int j = NextDate(g, m);
+        const int j = mergeSlots.Next(m);
         m = j;
         const std::optional<int> year = r.Count();
         const std::optional<int> month = r.Count();
         const std::optional<int> day = r.Count();
-        if (year && month && day)
-            if (const std::optional<double> date = OldLayoutDate(*year, *month, *day))
-                g.Date(j) = *date;
+        const std::optional<double> date =
+            year && month && day ? OldLayoutDate(*year, *month, *day) : std::nullopt;
+        if (!date)
+            throw MergeFault{DateFault(mergeSlots.Position(j),
+                                       QStringLiteral("%1/%2/%3")
+                                           .arg(year ? QString::number(*year) : QStringLiteral("?"),
+                                                month ? QString::number(*month) : QStringLiteral("?"),
+                                                day ? QString::number(*day) : QStringLiteral("?")))};
+        g.Date(j) = *date;
         if (inclinometer) {
             for (int i = 1; i <= n; ++i)
                 for (int slot = 0; slot < 4; ++slot)
@@ -166,13 +228,14 @@ GaugeMergeResult MergeGaugeFile(CommonState& s, const QString& path) {
     GaugeSet& g = s.GaugeData;
     if (g.MaxFiles() < 0 || g.MaxDepth() < 0) g.Resize(s.MaxFiles, s.MaxDepth);
     QString text;
-    if (MaybeFileError error = ReadCp932File(path, text)) {
+    if (MaybeFileError error = ReadBoundedCp932File(path, InputKind::GaugeData, text)) {
         result.error = error;
         return result;
     }
     CountDates(s);
     const int before = g.DateCount;
     int m = before;
+    DateSlots mergeSlots(g, before);
     try {
         SkippingReader r(text);
         if (r.AtEnd()) throw MergeFault{QStringLiteral("データがありません")};
@@ -181,19 +244,19 @@ GaugeMergeResult MergeGaugeFile(CommonState& s, const QString& path) {
         r.Skip(1);
         switch (GaugeLayoutOf(magic)) {
         case GaugeLayout::Version2:
-            MergeVersioned(g, r, true, m);
+            MergeVersioned(g, mergeSlots, r, true, m);
             break;
         case GaugeLayout::Version1:
-            MergeVersioned(g, r, false, m);
+            MergeVersioned(g, mergeSlots, r, false, m);
             break;
         case GaugeLayout::TextExport:
-            MergeTextExport(g, text, m);
+            MergeTextExport(g, mergeSlots, text, m);
             break;
         case GaugeLayout::OldInclinometer:
-            MergeOldLayout(g, r, true, m);
+            MergeOldLayout(g, mergeSlots, r, true, m);
             break;
         case GaugeLayout::OldStrain:
-            MergeOldLayout(g, r, false, m);
+            MergeOldLayout(g, mergeSlots, r, false, m);
             break;
         }
     } catch (const LimitReached&) {
@@ -205,6 +268,12 @@ GaugeMergeResult MergeGaugeFile(CommonState& s, const QString& path) {
         result.error = FileError{path, e.Text()};
     } catch (const std::exception& e) {
         result.error = FileError{path, QString::fromLocal8Bit(e.what())};
+    }
+    if (result.error) {
+        // A fault leaves the open data set as it was; only the limits keep
+        // what fitted, with their message.
+        mergeSlots.Restore();
+        m = before;
     }
     g.DateCount = m;
     result.datesAdded = m - before;

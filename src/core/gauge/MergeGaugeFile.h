@@ -22,8 +22,10 @@ struct GaugeMergeResult {
 };
 
 // Merges the file into GaugeData. Depths, header, plot settings and draw flags
-// of the open set stay as they are; items that cannot be converted are
-// skipped. Dates merged before a fault or a limit stay; DateCount is updated.
+// of the open set stay as they are; readings that cannot be converted are
+// skipped. A date that cannot be read is a fault naming its position in the
+// file; after any fault the open set is as it was. Dates merged before a limit
+// stay, with the limits message. DateCount is updated.
 GaugeMergeResult MergeGaugeFile(CommonState& state, const QString& path);
 
 // "データの最大深度は 200点、最大回数は 500回です。"

@@ -157,4 +157,53 @@ TEST(MergeGaugeFile, MissingOrEmptyFileIsAnErrorThatChangesNothing) {
     }
 }
 
+// A date that cannot be read would leave an empty date slot, and the date
+// count would end there: that date and every later one would be lost. The
+// merge stops with its position and leaves the open set as it was.
+TEST(MergeGaugeFile, AnUnreadableDateStopsTheMergeAndChangesNothing) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString v2Head = "\"STR002\",\"s\",\"n\",1,1,1,3,1\r\n\"\",\"\",0,\"\",0,\"\",0\r\n"
+                           "0,0,0,0,0,#2020-01-01#,#2020-01-01#,1\r\n\"1/200\",1,1,1,1\r\n"
+                           "1,1,1\r\n\"f\",1,\"\"\r\n" +
+                           QString("0,0,1,\"\",1,1\r\n").repeated(6) + "\"\",\"\"\r\n1\r\n";
+    struct Case {
+        QString name, text;
+        int position;
+    };
+    const Case cases[] = {
+        {"v2.STE",
+         v2Head + "#2021-03-04#,0,0,1\r\n1,2,3,4\r\n#2021-13-45#,0,0,1\r\n1,2,3,4\r\n"
+                  "#2021-03-06#,0,0,1\r\n1,2,3,4\r\n",
+         2},
+        {"empty-date.STE",
+         v2Head + "#2021-03-04#,0,0,1\r\n1,2,3,4\r\n,0,0,1\r\n1,2,3,4\r\n", 2},
+        {"text.txt",
+         "DST\r\n 2021/ 3/ 4\r\n9,1,2\r\n 2021/ 3/ 5\r\n9,1,2\r\nnot a date\r\n9,1,2\r\n"
+         " 2021/ 3/ 7\r\n9,1,2\r\n",
+         3},
+        {"old.kei", "kei,\"B\",1\r\n21,3,4,1,2,3,4\r\n21,2,30,1,2,3,4\r\n21,3,6,1,2,3,4\r\n", 2},
+        {"old.dat", "\"No\",1,1\r\n21,3,4,1,2\r\n21,x,5,1,2\r\n21,3,6,1,2\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        auto s = OpenSet(24);
+        const GaugeSet before = s->GaugeData;
+        const GaugeMergeResult result = MergeGaugeFile(*s, WriteFixture(d, c.name, c.text));
+        ASSERT_TRUE(result.error);
+        EXPECT_TRUE(result.error->text.startsWith(QString::fromUtf8("%1 番目の日付が読めません")
+                                                      .arg(c.position)))
+            << result.error->text.toStdString();
+        EXPECT_EQ(result.datesAdded, 0);
+        const GaugeSet& g = s->GaugeData;
+        EXPECT_EQ(g.DateCount, 24);
+        for (int j = 1; j <= g.MaxFiles(); ++j) {
+            ASSERT_EQ(g.Date(j), before.Date(j)) << j;
+            for (int i = 0; i <= g.MaxDepth(); ++i)
+                for (int slot = 0; slot < GaugeSet::ReadingSlots; ++slot)
+                    ASSERT_EQ(g.Reading(j, i, slot), before.Reading(j, i, slot)) << j << ' ' << i;
+        }
+    }
+}
+
 } // namespace
