@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -51,14 +50,7 @@ QString WithFilterExtension(const QString& path, const QString& filter) {
 }
 
 MaybeFileError SaveBitmap(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileError{path, file.errorString()};
-    if (!image.save(&file, "BMP")) {
-        file.cancelWriting();
-        return FileError{path, QStringLiteral("the bitmap could not be written")};
-    }
-    if (!file.commit()) return FileError{path, file.errorString()};
-    return std::nullopt;
+    return SaveFileAtomically(path, [&](QIODevice& out) { return image.save(&out, "BMP"); });
 }
 
 } // namespace

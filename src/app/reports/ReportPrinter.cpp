@@ -1,6 +1,7 @@
 #include "reports/ReportPrinter.h"
 
 #include "common/CommonState.h"
+#include "common/ShowFileError.h"
 #include "render/PainterCanvas.h"
 #include "render/PaperSizes.h"
 
@@ -41,6 +42,28 @@ PaperArea PaperAreaOf(const QPrinter& printer) {
     return area;
 }
 
+namespace {
+
+// A PDF file is saved like every other file: whole, or the old file is kept
+// and the file-error box says why (a printer writing it would leave half a
+// file on a full disk and call it printed). The pages are those pelvaro-cli
+// writes (the page size in whole points).
+bool SaveReportPdf(const QPrinter& printer, const CommonState& state, int first, int last,
+                   const NumberedPageDrawer& draw, const QString& documentName,
+                   QWidget* parent) {
+    PageTarget page;
+    page.Size = printer.pageLayout().pageSize();
+    page.Orientation = printer.pageLayout().orientation();
+    page.Title = documentName;
+    const MaybeFileError error =
+        SavePagesPdf(printer.outputFileName(), page, state.Styles, last - first + 1,
+                     [&](Canvas& canvas, int p) { draw(canvas, first + p - 1); });
+    if (error) ShowFileError(parent, *error);
+    return !error;
+}
+
+} // namespace
+
 bool PrintReportPages(QPrinter& printer, const CommonState& state, int first, int last,
                       const NumberedPageDrawer& draw, const QString& documentName,
                       QWidget* parent) {
@@ -52,6 +75,8 @@ bool PrintReportPages(QPrinter& printer, const CommonState& state, int first, in
         if (path.isEmpty()) return false;
         printer.setOutputFileName(path);
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return SaveReportPdf(printer, state, first, last, draw, documentName, parent);
     printer.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&printer)) {
