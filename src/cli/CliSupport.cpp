@@ -1,5 +1,6 @@
 #include "CliSupport.h"
 
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -70,6 +71,15 @@ bool WantsHelp(const QStringList& args) {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
+bool IsInputFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile()) return true;
+    FileMessage(path, info.isDir() ? QStringLiteral("フォルダーです。ファイルを指定してください")
+                      : info.exists() ? QStringLiteral("ファイルではありません")
+                                      : QStringLiteral("ファイルが見つかりません"));
+    return false;
+}
+
 bool WriteStdout(const QByteArray& bytes) {
     const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
                              std::size_t(bytes.size()) &&
@@ -98,8 +108,8 @@ bool TakeOptionValue(const Job& job, const QStringList& args, qsizetype& k, QStr
     return false;
 }
 
-bool TakeNumberOption(const Job& job, const QStringList& args, qsizetype& k, double min,
-                      double max, const QString& range, double& number) {
+bool TakeNumberOption(const Job& job, const QStringList& args, qsizetype& k, double min, double max,
+                      const QString& range, double& number) {
     QString value;
     if (!TakeOptionValue(job, args, k, value)) return false;
     bool ok = false;

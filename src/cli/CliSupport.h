@@ -45,6 +45,10 @@ int PrintHelp(const Job& job);
 // True when the arguments ask for help (--help or -h anywhere).
 bool WantsHelp(const QStringList& args);
 
+// True when path is a file to read; otherwise a message that says what it is
+// (a folder, nothing at all, something that is no file) and false.
+bool IsInputFile(const QString& path);
+
 // Writes bytes to stdout and flushes; on failure reports it and returns false.
 bool WriteStdout(const QByteArray& bytes);
 
@@ -57,7 +61,7 @@ bool TakeValue(const QStringList& args, qsizetype& k, QString& value);
 bool TakeOptionValue(const Job& job, const QStringList& args, qsizetype& k, QString& value);
 // A number from min to max after option args[k] (k moves past it); otherwise a
 // usage message: that the value is missing, or `range`.
-bool TakeNumberOption(const Job& job, const QStringList& args, qsizetype& k, double min,
-                      double max, const QString& range, double& number);
+bool TakeNumberOption(const Job& job, const QStringList& args, qsizetype& k, double min, double max,
+                      const QString& range, double& number);
 
 } // namespace cli

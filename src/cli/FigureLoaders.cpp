@@ -76,10 +76,7 @@ FigureLoader LoaderFor(const QString& path) {
 }
 
 FigureLoader FigureLoaderOf(const QString& input, const char* job) {
-    if (!QFileInfo(input).isFile()) {
-        cli::FileMessage(input, QStringLiteral("ファイルが見つかりません"));
-        return nullptr;
-    }
+    if (!cli::IsInputFile(input)) return nullptr;
     if (const FigureLoader load = LoaderFor(input)) return load;
     const cli::FileFamily byContent = cli::FamilyByContent(input);
     const cli::FileFamily family =

@@ -19,6 +19,14 @@ int RunDataListJob(const QStringList& args) {
     return RunReport(QStringLiteral("datalist"), args);
 }
 
+// The option lines the report jobs share.
+#define PAPER_OPTIONS                                                                                   \
+    "  --paper P         用紙 (A3、A4、A5、B4、B5、Letter、Legal、Folio など; 既定: A4)\n" \
+    "  --landscape       横向き (既定: 縦向き)\n"
+#define CSV_OPTION                                                                                            \
+    "  --encoding E      CSV の文字コード: utf-8 (BOM なし) か cp932 (既定: BOM 付き UTF-8。\n" \
+    "                    表計算ソフトでそのまま開けます)\n"
+
 // Every job, in the order --help lists them.
 const cli::Job Jobs[] = {
     {"calc", "FILE [--ref N] [--first N] [--last N] [--max-dates N] [--max-depths N]",
@@ -41,30 +49,50 @@ const cli::Job Jobs[] = {
      "  --truncate        上限で切れたデータでも書き出します (既定: 切れたら書きません)\n",
      RunMerge},
     {"render",
-     "FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom PERCENT | --fit] [--dpi N]",
+     "FILE -o OUT [--paper A4|A3|B4|...] [--landscape] [--zoom PERCENT | --fit] [--dpi N] "
+     "[--max-dates N] [--max-depths N] [--max-records N]",
      "図 (.STE/.TLE/.OGF/.ITG) を印刷と同じ 1 ページに描き、PDF、SVG、PNG、BMP で保存します",
      "  -o, --output OUT  .pdf、.svg、.png、.bmp\n"
      "  --paper P         用紙 (A3、A4、A5、B4、B5、Letter、Legal、Folio など; 既定: A4)\n"
      "  --landscape       横向き (既定: 縦向き)\n"
      "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n"
      "  --fit             用紙に収まる最大の倍率 (100 以下) で描きます\n"
-     "  --dpi N           画像と線幅の解像度 30～2400 (既定: 300)\n",
+     "  --dpi N           画像と線幅の解像度 30～2400 (既定: 300)。.png と .bmp は\n"
+     "                    2 億画素まで (A4 で約 1400 dpi)\n",
      RunRender},
-    {"table", "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
-     "歪計・傾斜計の計算表を PDF または CSV に書き出します", "", RunTableJob},
+    {"table",
+     "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape] "
+     "[--encoding utf-8|cp932] [--max-dates N] [--max-depths N]",
+     "歪計・傾斜計の計算表を PDF または CSV に書き出します",
+     "  -o, --output OUT  .pdf または .csv\n" PAPER_OPTIONS CSV_OPTION, RunTableJob},
     {"records",
-     "FILE [--from DATE] [--to DATE] -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
+     "FILE -o OUT.pdf|OUT.csv [--from DATE] [--to DATE] [--paper A4|A3|...] [--landscape] "
+     "[--encoding utf-8|cp932] [--max-records N]",
      "時系列の測定記録を PDF または CSV に書き出します",
-     "  --from DATE   最初の日付 yyyy/m/d [h:nn] (既定: 最初の記録)\n"
-     "  --to DATE     最後の日付 (既定: 最後の記録)\n",
+     "  -o, --output OUT  .pdf または .csv\n"
+     "  --from DATE       最初の日時 yyyy/m/d [h:nn] (既定: 最初の記録)\n"
+     "  --to DATE         最後の日付 yyyy/m/d [h:nn]。時刻を付けなければその日の記録を\n"
+     "                    すべて含みます (既定: 最後の記録)。画面の測定記録の期間は、\n"
+     "                    入力した日時 (時刻がなければその日の 0:00) までです\n" PAPER_OPTIONS
+         CSV_OPTION,
      RunRecordsJob},
-    {"annual", "FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv",
-     "時系列の年表を PDF または CSV に書き出します",
-     "  --fiscal      年度 (4 月から 3 月) で区切ります (既定: 暦年)\n", RunAnnualJob},
-    {"datalist", "FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]",
-     "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します", "", RunDataListJob},
+    {"annual",
+     "FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv [--encoding utf-8|cp932] "
+     "[--max-records N]",
+     "時系列の年表 (A4 横) を PDF または CSV に書き出します",
+     "  -o, --output OUT  .pdf または .csv\n"
+     "  --from YEAR       最初の年 (1900～9998)\n"
+     "  --to YEAR         最後の年\n"
+     "  --fiscal          年度 (4 月から 3 月) で区切ります (既定: 暦年)\n" CSV_OPTION,
+     RunAnnualJob},
+    {"datalist",
+     "FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape] [--encoding utf-8|cp932] "
+     "[--max-records N]",
+     "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します",
+     "  -o, --output OUT  .pdf または .csv\n" PAPER_OPTIONS CSV_OPTION, RunDataListJob},
     {"print",
-     "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] [--zoom PERCENT]",
+     "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] [--zoom PERCENT] "
+     "[--max-dates N] [--max-depths N] [--max-records N]",
      "図 (.STE/.TLE/.OGF/.ITG) をプレビューの印刷と同じようにプリンタで印刷します",
      "  --printer NAME    プリンタ (既定: 既定のプリンタ; 一覧は pelvaro-cli printers)\n"
      "  --paper P         用紙 (既定: プリンタの用紙)\n"

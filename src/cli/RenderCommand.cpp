@@ -65,8 +65,21 @@ std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList
     return options;
 }
 
-// An image whose pixels alone would take more than this is refused.
-constexpr double MaxImageBytes = 1024.0 * 1024.0 * 1024.0;
+// A page image of more pixels than this is refused: 200 million pixels take
+// 800 MB, more than a job may take; A4 reaches it at about 1400 dpi.
+constexpr double MaxImagePixels = 200e6;
+
+double ImagePixels(const PageTarget& page) {
+    return PageImageBytes(page) / 4;
+}
+
+// The largest whole dpi at which the page image keeps within MaxImagePixels.
+int LargestDpiOf(PageTarget page) {
+    int dpi = int(std::floor(page.Dpi * std::sqrt(MaxImagePixels / ImagePixels(page))));
+    for (page.Dpi = dpi; dpi > 1 && ImagePixels(page) > MaxImagePixels; page.Dpi = --dpi) {
+    }
+    return dpi;
+}
 
 // The figure name as a document title: one line.
 QString TitleOf(const CommonState& state, const QString& input) {
@@ -132,15 +145,14 @@ int RunRender(const QStringList& args) {
     page.Title = TitleOf(*state, input);
     const QSizeF pageMm = page.SizeMm();
 
-    if (IsImageFileExtension(options->Output) && PageImageBytes(page) > MaxImageBytes) {
-        const double largest =
-            std::floor(page.Dpi * std::sqrt(MaxImageBytes / PageImageBytes(page)));
+    if (IsImageFileExtension(options->Output) && ImagePixels(page) > MaxImagePixels) {
         return cli::UsageError(
-            job, QStringLiteral("--dpi %1 ではこの用紙の画像が %2 GB になり大きすぎます。"
-                                "この用紙では --dpi %3 までです")
+            job, QStringLiteral("--dpi %1 ではこの用紙の画像が %2 億画素になり、上限の %3 億画素を"
+                                "超えます。この用紙では --dpi %4 までです")
                      .arg(page.Dpi)
-                     .arg(PageImageBytes(page) / MaxImageBytes, 0, 'f', 1)
-                     .arg(largest));
+                     .arg(ImagePixels(page) / 1e8, 0, 'f', 2)
+                     .arg(MaxImagePixels / 1e8)
+                     .arg(LargestDpiOf(page)));
     }
 
     // Where the figure lands on the page, measured before it is drawn; --fit

@@ -1,6 +1,7 @@
 // table, records, annual and datalist: the reports of the data-sheet and
-// annual-table windows as PDF pages (as printed to a PDF printer) or as
-// UTF-8 CSV with a header row.
+// annual-table windows as PDF pages (as printed to a PDF printer) or as CSV
+// with a header row (UTF-8 with a byte-order mark unless --encoding says
+// otherwise). They read with the limits of calc and tell when data was cut.
 #include "Commands.h"
 #include "RenderSeriesAndSheet.h"
 
@@ -25,9 +26,12 @@
 #include "series/SeriesFiles.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -35,79 +39,140 @@ struct ReportOptions {
     QString Job;
     QString Input;
     QString Output;
-    std::optional<QString> From;
-    std::optional<QString> To;
+    std::optional<double> From; // records: first and last instant, inclusive
+    std::optional<double> To;
+    int FirstYear = 0; // annual
+    int LastYear = 0;
     bool Fiscal = false;
     std::optional<int> PaperCode;
     bool Landscape = false;
+    CsvEncoding Encoding = CsvEncoding::Utf8WithMark;
+    cli::Limits Limits;
 };
 
 void Fault(const QString& job, const QString& fault) {
     std::fprintf(stderr, "pelvaro-cli: %s: %s\n", qUtf8Printable(job), qUtf8Printable(fault));
 }
 
-// Faults of the command line (status 2) and of the files (status 1).
-struct Failure {
-    int Status;
-};
+bool IsCsv(const QString& path);
 
-const char* UsageOf(const QString& job) {
-    if (job == u"table")
-        return "table FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]";
-    if (job == u"records")
-        return "records FILE [--from DATE] [--to DATE] -o OUT.pdf|OUT.csv [--paper A4|A3|...] "
-               "[--landscape]";
-    if (job == u"annual") return "annual FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv";
-    return "datalist FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape]";
+// The period of records: a date without a time as the first date starts at
+// 0:00; as the last date it takes the whole day, as its help says. With a
+// time, that instant.
+std::optional<double> PeriodBound(const QString& text, bool last) {
+    const std::optional<double> date = ParseDateText(text);
+    if (!date || *date < 1) return std::nullopt;
+    if (last && !text.contains(u':')) return std::floor(*date) + 1 - 0.5 / 86400;
+    return date;
 }
 
-std::optional<ReportOptions> ParseOptions(const QString& job, const QStringList& args) {
+std::optional<int> YearOption(const QString& text) {
+    bool ok = false;
+    const int year = text.toInt(&ok);
+    if (!ok || year < 1900 || year > 9998) return std::nullopt;
+    return year;
+}
+
+// A limit option the job names in its usage (table: dates and depths; the
+// series reports: records).
+bool JobTakes(const cli::Job& job, const QString& option) {
+    return option.startsWith(u"--max-") &&
+           std::strstr(job.Synopsis, qPrintable(option + u' ')) != nullptr;
+}
+
+// Parses the arguments; a usage message pointing to the job's --help and
+// nullopt when they do not make sense.
+std::optional<ReportOptions> ParseOptions(const QString& jobName, const QStringList& args) {
+    const QByteArray name = jobName.toLatin1();
+    const cli::Job& job = JobNamed(name.constData());
     ReportOptions o;
-    o.Job = job;
-    const bool periods = job == u"records" || job == u"annual";
+    o.Job = jobName;
+    o.Limits = cli::SettingsLimits();
+    const bool annual = jobName == u"annual";
+    const bool periods = jobName == u"records" || annual;
+    std::optional<QString> from, to, encoding;
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
-        auto value = [&]() -> std::optional<QString> {
-            if (k + 1 >= args.size()) {
-                Fault(job, a + QStringLiteral(" には値が要ります"));
-                return std::nullopt;
-            }
-            return args[++k];
-        };
-        std::optional<QString> v;
+        QString v;
         if (a == u"-o" || a == u"--output") {
-            if (!(v = value())) return std::nullopt;
-            o.Output = *v;
+            if (!cli::TakeOptionValue(job, args, k, o.Output)) return std::nullopt;
         } else if (periods && (a == u"--from" || a == u"--to")) {
-            if (!(v = value())) return std::nullopt;
-            (a == u"--from" ? o.From : o.To) = *v;
-        } else if (job == u"annual" && a == u"--fiscal") {
+            if (!cli::TakeOptionValue(job, args, k, v)) return std::nullopt;
+            (a == u"--from" ? from : to) = v;
+        } else if (annual && a == u"--fiscal") {
             o.Fiscal = true;
-        } else if (job != u"annual" && a == u"--paper") {
-            if (!(v = value())) return std::nullopt;
-            o.PaperCode = PaperCodeOfName(*v);
+        } else if (!annual && a == u"--paper") {
+            if (!cli::TakeOptionValue(job, args, k, v)) return std::nullopt;
+            o.PaperCode = PaperCodeOfName(v);
             if (!o.PaperCode) {
-                Fault(job, QStringLiteral("用紙 '%1' はありません").arg(*v));
+                cli::UsageError(job, QStringLiteral("用紙 '%1' はありません (A3、A4、A5、B4、B5、"
+                                                    "Letter、Legal、Folio など)")
+                                         .arg(v));
                 return std::nullopt;
             }
-        } else if (job != u"annual" && a == u"--landscape") {
+        } else if (!annual && a == u"--landscape") {
             o.Landscape = true;
+        } else if (a == u"--encoding") {
+            if (!cli::TakeOptionValue(job, args, k, v)) return std::nullopt;
+            encoding = v;
+            if (v.compare(u"utf-8", Qt::CaseInsensitive) == 0)
+                o.Encoding = CsvEncoding::Utf8;
+            else if (v.compare(u"cp932", Qt::CaseInsensitive) == 0)
+                o.Encoding = CsvEncoding::Cp932;
+            else {
+                cli::UsageError(job, QStringLiteral("--encoding には utf-8 か cp932 を指定して"
+                                                    "ください (既定: BOM 付き UTF-8)"));
+                return std::nullopt;
+            }
+        } else if (JobTakes(job, a)) {
+            if (cli::TakeLimitOption(job, args, k, o.Limits) != cli::OptionTaken::Taken)
+                return std::nullopt;
         } else if (o.Input.isEmpty() && !a.startsWith(u'-')) {
             o.Input = a;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            cli::UsageError(job, QStringLiteral("知らないオプション '%1'").arg(a));
+            return std::nullopt;
         } else {
-            Fault(job, QStringLiteral("余分な引数 '%1'").arg(a));
+            cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
             return std::nullopt;
         }
     }
-    if (o.Input.isEmpty() || o.Output.isEmpty() || (job == u"annual" && (!o.From || !o.To))) {
-        Fault(job, QStringLiteral("使い方: pelvaro-cli ") + QString::fromLatin1(UsageOf(job)));
+    if (o.Input.isEmpty() || o.Output.isEmpty()) {
+        cli::UsageError(job, QStringLiteral("FILE と -o OUT を指定してください"));
         return std::nullopt;
     }
     const QString ext = QFileInfo(o.Output).suffix().toLower();
     if (ext != u"pdf" && ext != u"csv") {
-        Fault(job, o.Output + QStringLiteral(": 出力は .pdf か .csv です"));
+        cli::UsageError(job, o.Output + QStringLiteral(": 出力は .pdf か .csv です"));
         return std::nullopt;
     }
+    if (encoding && !IsCsv(o.Output)) {
+        cli::UsageError(job, QStringLiteral("--encoding は .csv に書き出すときだけ使えます"));
+        return std::nullopt;
+    }
+    if (annual) {
+        const std::optional<int> first = from ? YearOption(*from) : std::nullopt;
+        const std::optional<int> last = to ? YearOption(*to) : std::nullopt;
+        if (!first || !last || *last < *first) {
+            cli::UsageError(job, QStringLiteral("--from と --to には年 (1900～9998) を、--from が "
+                                                "--to より後にならないように指定してください"));
+            return std::nullopt;
+        }
+        o.FirstYear = *first;
+        o.LastYear = *last;
+    } else if (periods) {
+        for (const auto& [text, bound, last] :
+             {std::tuple{&from, &o.From, false}, std::tuple{&to, &o.To, true}}) {
+            if (!*text) continue;
+            *bound = PeriodBound(**text, last);
+            if (!*bound) {
+                cli::UsageError(
+                    job, QStringLiteral("'%1' は日付ではありません (yyyy/m/d [h:nn])").arg(**text));
+                return std::nullopt;
+            }
+        }
+    }
+    if (!cli::LimitsFitMemory(job, o.Limits)) return std::nullopt;
     return o;
 }
 
@@ -116,7 +181,11 @@ bool IsCsv(const QString& path) {
 }
 
 int SaveCsv(const ReportOptions& o, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+    QByteArray bytes;
+    if (const std::optional<QString> unsaved = CsvBytes(text, o.Encoding, bytes)) {
+        cli::FileMessage(o.Output, *unsaved);
+        return 1;
+    }
     if (const MaybeFileError error = SaveFileAtomically(o.Output, bytes)) {
         Fault(o.Job, o.Output + QStringLiteral(": ") + error->text);
         return 1;
@@ -147,34 +216,43 @@ int SavePdf(const ReportOptions& o, const CommonState& state, const PageTarget& 
     return 0;
 }
 
-QString FaultText(const FileError& error, const QString& file) {
-    return error.path.isEmpty() || error.path == file
-               ? file + QStringLiteral(": ") + error.text
-               : error.path + QStringLiteral(": ") + error.text;
-}
-
-int RunTable(const ReportOptions& o) {
+// The gauge state of a table: the instrument the file holds, as the launcher
+// sets up a gauge job, with the job's limits.
+std::unique_ptr<CommonState> GaugeState(const ReportOptions& o) {
     auto state = std::make_unique<CommonState>();
+    cli::ApplyLimits(*state, o.Limits);
     const int instrument = GaugeInstrumentOfFile(o.Input);
     state->JobKind = state->DrawKind = instrument;
     state->Styles.DirectionTexts[0] = state->Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
     state->Styles.DirectionTexts[1] = state->Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
     StartGaugeJob(*state);
-    if (MaybeFileError error = ReadGaugeFile(*state, o.Input)) {
-        Fault(o.Job, FaultText(*error, o.Input));
-        return 1;
+    return state;
+}
+
+void WarnIfCut(const QString& path, const ReadCut& cut, const CommonState& state) {
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+}
+
+int RunTable(const ReportOptions& o) {
+    std::unique_ptr<CommonState> state = GaugeState(o);
+    ReadCut cut;
+    const MaybeFileError error = ReadGaugeFile(*state, o.Input, &cut);
+    WarnIfCut(o.Input, cut, *state);
+    if (error) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
     CountDates(*state);
     if (state->GaugeData.DateCount < 1 || state->GaugeData.DepthCount < 1) {
-        Fault(o.Job, o.Input + QStringLiteral(": 表にする測定がありません"));
-        return 1;
+        cli::FileMessage(o.Input, QStringLiteral("表にする測定がありません"));
+        return cli::ExitFailure;
     }
     ApplyPlotWindowDefaults(*state);
     CalcGauge(*state);
     const GaugeTableRange range = GaugeTableRangeOf(*state);
     if (range.Last < range.First) {
-        Fault(o.Job, o.Input + QStringLiteral(": 最後の日付が最初の日付より前です"));
-        return 1;
+        cli::FileMessage(o.Input, QStringLiteral("最後の日付が最初の日付より前です"));
+        return cli::ExitFailure;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, GaugeTableCsv(*state, range));
     const PageTarget page = PageOf(o, *state, state->Printer.Orientation == 2 && !o.PaperCode);
@@ -183,43 +261,31 @@ int RunTable(const ReportOptions& o) {
                    [&](Canvas& canvas, int p) { DrawGaugeTablePage(canvas, *state, range, m, p); });
 }
 
-std::optional<double> DateOption(const ReportOptions& o, const std::optional<QString>& text) {
-    if (!text) return std::nullopt;
-    return ParseDateText(*text);
+// Reads the series of records and annual with the job's limits; a cut is told.
+bool ReadSeriesOf(const ReportOptions& o, CommonState& state, ReportSeries& series) {
+    cli::ApplyLimits(state, o.Limits);
+    ReadCut cut;
+    const MaybeFileError error = ReadReportSeries(state, o.Input, series, &cut);
+    WarnIfCut(o.Input, cut, state);
+    if (!error) return true;
+    cli::ReportFileError(*error);
+    return false;
 }
-
-// Batch work takes longer series than the program's default limit.
-constexpr int CliMaxWLdata = 100000;
 
 int RunRecords(const ReportOptions& o) {
     auto state = std::make_unique<CommonState>();
-    state->MaxWLdata = CliMaxWLdata;
     ReportSeries series;
-    if (MaybeFileError error = ReadReportSeries(*state, o.Input, series)) {
-        Fault(o.Job, FaultText(*error, o.Input));
-        return 1;
-    }
+    if (!ReadSeriesOf(o, *state, series)) return cli::ExitFailure;
     RecordSource source;
     source.Kind = series.Kind;
     source.Series = &series.Set;
     source.ValueFormat = series.ValueFormat;
-    source.PeriodStart = 0;
-    source.PeriodEnd = 1e9;
-    for (const auto& [option, bound] :
-         {std::pair{&o.From, &source.PeriodStart}, {&o.To, &source.PeriodEnd}}) {
-        if (!*option) continue;
-        const std::optional<double> date = DateOption(o, *option);
-        if (!date || *date < 1) {
-            Fault(o.Job,
-                  QStringLiteral("'%1' は日付ではありません (yyyy/m/d [h:nn])").arg(**option));
-            return 2;
-        }
-        *bound = *date;
-    }
+    source.PeriodStart = o.From.value_or(0);
+    source.PeriodEnd = o.To.value_or(1e9);
     const RecordList list = BuildRecordList(source);
     if (list.Rows.empty()) {
-        Fault(o.Job, o.Input + QStringLiteral(": 期間内に記録がありません"));
-        return 1;
+        cli::FileMessage(o.Input, QStringLiteral("期間内に記録がありません"));
+        return cli::ExitFailure;
     }
     const RecordHeading heading{series.Kind, series.Set.KindText, series.Unit,
                                 series.Set.PointName};
@@ -231,36 +297,19 @@ int RunRecords(const ReportOptions& o) {
                    [&](Canvas& canvas, int p) { DrawRecordPage(canvas, list, heading, m, p); });
 }
 
-std::optional<int> YearOption(const QString& text) {
-    bool ok = false;
-    const int year = text.toInt(&ok);
-    if (!ok || year < 1900 || year > 9998) return std::nullopt;
-    return year;
-}
-
 int RunAnnual(const ReportOptions& o) {
-    const std::optional<int> first = YearOption(*o.From), last = YearOption(*o.To);
-    if (!first || !last || *last < *first) {
-        Fault(o.Job, QStringLiteral("--from と --to には年 (1900～9998) を、--from が --to より後に"
-                                    "ならないように指定してください"));
-        return 2;
-    }
     auto state = std::make_unique<CommonState>();
-    state->MaxWLdata = CliMaxWLdata;
     ReportSeries series;
-    if (MaybeFileError error = ReadReportSeries(*state, o.Input, series)) {
-        Fault(o.Job, FaultText(*error, o.Input));
-        return 1;
-    }
+    if (!ReadSeriesOf(o, *state, series)) return cli::ExitFailure;
     const AnnualSeries annual = AnnualSeriesOf(*state, series);
     std::vector<AnnualTable> years;
-    for (int y = *first; y <= *last; ++y) {
+    for (int y = o.FirstYear; y <= o.LastYear; ++y) {
         AnnualTable t = BuildAnnualTable(annual, y, o.Fiscal);
         if (t.HasData) years.push_back(std::move(t));
     }
     if (years.empty()) {
-        Fault(o.Job, o.Input + QStringLiteral(": 指定の年にデータがありません"));
-        return 1;
+        cli::FileMessage(o.Input, QStringLiteral("指定の年にデータがありません"));
+        return cli::ExitFailure;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, AnnualTablesCsv(annual, years));
     PageTarget page;
@@ -274,18 +323,21 @@ int RunAnnual(const ReportOptions& o) {
 
 int RunDataList(const ReportOptions& o) {
     auto state = std::make_unique<CommonState>();
+    cli::ApplyLimits(*state, o.Limits);
     if (MaybeFileError error = LoadSeriesFigureFile(*state, o.Input)) {
-        Fault(o.Job, FaultText(*error, o.Input));
-        return 1;
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
     const DataListInput input = ReadDataListColumns(*state);
     for (const FileError& fault : input.Faults)
-        Fault(o.Job, QStringLiteral("警告: ") + FaultText(fault, fault.path));
+        cli::WarnFileError(fault);
+    for (const QString& cut : input.CutFiles)
+        WarnIfCut(cut, ReadCut{false, false, true}, *state);
     const std::optional<DataListTable> table =
         BuildDataList(input.Columns, state->SeriesPlot.FrameStart, state->SeriesPlot.FrameEnd);
     if (!table || table->DayRows == 0) {
-        Fault(o.Job, o.Input + QStringLiteral(": 図の期間に値がありません"));
-        return 1;
+        cli::FileMessage(o.Input, QStringLiteral("図の期間に値がありません"));
+        return cli::ExitFailure;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, DataListCsv(*table));
     const PageTarget page = PageOf(o, *state, false);
@@ -297,24 +349,12 @@ int RunDataList(const ReportOptions& o) {
 } // namespace
 
 int RunReport(const QString& job, const QStringList& args) {
-    if (args.contains(QStringLiteral("--help"))) {
-        std::printf("usage: pelvaro-cli %s\n", UsageOf(job));
-        return 0;
-    }
     const std::optional<ReportOptions> options = ParseOptions(job, args);
-    if (!options) return 2;
-    if (!QFileInfo(options->Input).isFile()) {
-        Fault(job, options->Input + QStringLiteral(": ファイルが見つかりません"));
-        return 1;
-    }
+    if (!options) return cli::ExitUsage;
+    if (!cli::IsInputFile(options->Input)) return cli::ExitFailure;
     InstallJapaneseFontSubstitutes();
     if (job == u"table") return RunTable(*options);
     if (job == u"records") return RunRecords(*options);
     if (job == u"annual") return RunAnnual(*options);
     return RunDataList(*options);
-}
-
-bool IsReportJob(const QString& command) {
-    return command == u"table" || command == u"records" || command == u"annual" ||
-           command == u"datalist";
 }

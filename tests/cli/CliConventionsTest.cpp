@@ -1,81 +1,13 @@
 // What every job of pelvaro-cli shares: help, exit status, messages, limits,
 // file families, failing standard output; and merge, which joins two files.
+#include "cli/CliProcess.h"
 #include "common/Cp932Codec.h"
-#include "common/TextFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out, err;
-};
-
-CliRun Cli(const QStringList& args, const QString& stdoutFile = {}) {
-    QProcess p;
-    if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
-    p.start(QStringLiteral(PELVARO_BINARY_DIR "/pelvaro-cli"), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString Sample(const char* name) {
-    return QStringLiteral(PELVARO_SOURCE_DIR "/samples/") + QLatin1String(name);
-}
-
-class CliFiles : public testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    QString Put(const QString& name, const QString& text) const {
-        EXPECT_FALSE(SaveCp932File(Path(name), text));
-        return Path(name);
-    }
-    QString Read(const QString& name) const {
-        QString text;
-        ReadCp932File(Path(name), text);
-        return text;
-    }
-};
-
-// A water-level file with n records on successive days.
-QString WaterLevel(int n, int firstDay = 1) {
-    QString text = QStringLiteral("\"WLF002\",\"水位\",\"W\"\r\n0,0\r\n0,0\r\n");
-    for (int i = 0; i < n; ++i)
-        text += QStringLiteral("#%1#,%2,1\r\n")
-                    .arg(QDate(2024, 1, 1).addDays(firstDay - 1 + i).toString(Qt::ISODate))
-                    .arg(i);
-    return text;
-}
-
-// A strain gauge file of one depth with n dates.
-QString Gauge(int n, int depths = 1) {
-    QString text =
-        QStringLiteral("\"STR002\",\"s\",\"b\",3,0,%1,%2,1\r\n\"\",\"\",0,\"\",0,\"\",0\r\n"
-                       "0,0,0,0,0,#1899-12-30#,#1899-12-30#,1\r\n\"1/200\",0,0,0,0\r\n"
-                       "10,1,5\r\n\"\",1,\"\"\r\n")
-            .arg(depths)
-            .arg(n);
-    for (int r = 0; r < 6; ++r)
-        text += QStringLiteral("0,12,1,\"●\",5,0\r\n");
-    text += QStringLiteral("\"\",\"\"\r\n");
-    for (int i = 1; i <= depths; ++i)
-        text += QStringLiteral("%1\r\n").arg(i);
-    for (int j = 1; j <= n; ++j) {
-        text += QStringLiteral("#%1#,0,0,1\r\n").arg(QDate(2024, 1, j).toString(Qt::ISODate));
-        for (int i = 1; i <= depths; ++i)
-            text += QStringLiteral("%1,0,0,0\r\n").arg(10 * j + i);
-    }
-    return text;
-}
 
 TEST(CliConventions, EveryJobAnswersHelpWithItsUsage) {
     for (const char* job : {"calc", "series", "convert", "merge", "render", "table", "records",

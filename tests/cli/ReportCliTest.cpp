@@ -45,10 +45,19 @@ int PdfPages(const QString& pdf) {
     return int(PdfText(pdf).count(u'\f'));
 }
 
-QString FileText(const QString& path) {
+QByteArray FileBytes(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
+    return f.readAll();
+}
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+// The text of a CSV written as it is by default: UTF-8 after a byte-order mark.
+QString FileText(const QString& path) {
+    const QByteArray bytes = FileBytes(path);
+    EXPECT_TRUE(bytes.startsWith(Utf8Mark)) << path.toStdString();
+    return QString::fromUtf8(bytes.mid(Utf8Mark.size()));
 }
 
 // How often each decimal number occurs in a text.
@@ -177,6 +186,79 @@ TEST_F(ReportCli, BadInputGivesOneLineStatusAndNoOutput) {
         }
     }
     EXPECT_EQ(Cli({"records", wle, "-o", Out("x.txt")}).status, 2);
+}
+
+// Spreadsheets on a Japanese system read UTF-8 only after a byte-order mark;
+// --encoding gives plain UTF-8 or the Japanese code page instead.
+TEST_F(ReportCli, CsvCarriesAByteOrderMarkOrTheEncodingAskedFor) {
+    const QString wle = Fixture("W.WLE", QString::fromUtf8(Wle));
+    const struct {
+        QStringList args;
+    } jobs[] = {
+        {{"records", wle}},
+        {{"annual", wle, "--from", "2004", "--to", "2005"}},
+        {{"table", Sample("BV-1.STE")}},
+        {{"datalist", Sample("BV-1.OGF")}},
+    };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.args.join(u' ').toStdString());
+        const QString csv = Out("e.csv");
+        ASSERT_EQ(Cli(job.args + QStringList{"-o", csv}).status, 0);
+        const QString text = FileText(csv);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))));
+
+        CliRun r = Cli(job.args + QStringList{"-o", csv, "--encoding", "utf-8"});
+        ASSERT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(FileBytes(csv), text.toUtf8());
+
+        r = Cli(job.args + QStringList{"--encoding", "cp932", "-o", csv});
+        ASSERT_EQ(r.status, 0) << r.err.constData();
+        QByteArray cp932;
+        ASSERT_FALSE(EncodeCp932(text, cp932));
+        EXPECT_EQ(FileBytes(csv), cp932);
+    }
+    const struct {
+        QStringList args;
+        const char* says;
+    } refused[] = {
+        {{"records", wle, "-o", Out("x.csv"), "--encoding", "latin1"}, "--encoding"},
+        {{"records", wle, "-o", Out("x.pdf"), "--encoding", "cp932"}, ".csv"},
+        {{"records", wle, "-o", Out("x.csv"), "--encoding"}, "--encoding"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8(c.says)));
+        EXPECT_TRUE(r.err.endsWith("--help)\n")) << r.err.constData();
+        EXPECT_FALSE(QFileInfo::exists(Out("x.csv")) || QFileInfo::exists(Out("x.pdf")));
+    }
+}
+
+// On the command line --to DATE takes the whole day, as its help says; a time
+// given with it is the last instant.
+TEST_F(ReportCli, RecordsToADateIncludeTheWholeDay) {
+    const QString wle = Fixture("W.WLE", QString::fromUtf8(Wle));
+    const struct {
+        QStringList period;
+        int records;
+    } cases[] = {
+        {{"--to", "2004/2/29"}, 3},
+        {{"--to", "2004/2/29 12:00"}, 2},
+        {{"--to", "2004/2/29 13:00"}, 3},
+        {{"--from", "2004/2/29", "--to", "2004/2/29"}, 2},
+        {{"--from", "2004/2/29 10:00", "--to", "2004/3/1"}, 2},
+        {{"--to", "2004/2/28"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period.join(u' ').toStdString());
+        const CliRun r = Cli(QStringList{"records", wle, "-o", Out("p.csv")} + c.period);
+        ASSERT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_TRUE(
+            FileText(Out("p.csv")).contains(QStringLiteral("\nデータ総数,%1\n").arg(c.records)));
+    }
+    EXPECT_TRUE(
+        QString::fromUtf8(Cli({"records", "--help"}).out).contains(QStringLiteral("その日の記録")));
 }
 
 } // namespace

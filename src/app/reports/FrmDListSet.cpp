@@ -5,6 +5,7 @@
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
+#include "common/ShowReadCut.h"
 #include "printing/PaperSetup.h"
 #include "reports/DataSheet.h"
 #include "reports/ReportSeries.h"
@@ -203,8 +204,11 @@ void FrmDListSet::Show() {
         series.ValueFormat = series.Kind == 2 ? DecimalsFormat(state_.SeriesDecimals[2])
                                               : state_.SeriesFormat[std::size_t(series.Kind)];
         series.Unit = state_.SeriesUnit[std::size_t(series.Kind)];
-    } else if (MaybeFileError error = ReadReportSeries(state_, path, series)) {
-        ShowFileError(this, *error);
+    } else {
+        ReadCut cut;
+        if (MaybeFileError error = ReadReportSeries(state_, path, series, &cut))
+            ShowFileError(this, *error);
+        ShowReadCut(this, path, cut, state_);
     }
     if (series.Set.KindText.isEmpty())
         series.Set.KindText = state_.SeriesValueName[std::size_t(series.Kind)];

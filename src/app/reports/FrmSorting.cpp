@@ -2,6 +2,7 @@
 
 #include "common/CommonState.h"
 #include "common/ShowFileError.h"
+#include "common/ShowReadCut.h"
 #include "reports/DataSheet.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ void FrmSorting::reject() {
 std::optional<DataListTable> FrmSorting::Extract() {
     cancel_ = false;
     faults_.clear();
+    cutFiles_.clear();
     TxtProgress_->clear();
     running_ = true;
     show();
@@ -63,6 +65,7 @@ std::optional<DataListTable> FrmSorting::Extract() {
     struct Work {
         std::optional<DataListTable> Table;
         std::vector<FileError> Faults;
+        std::vector<QString> CutFiles;
     };
     auto work = std::make_shared<Work>();
     QPointer<FrmSorting> self(this);
@@ -79,6 +82,7 @@ std::optional<DataListTable> FrmSorting::Extract() {
     QThread* worker = QThread::create([work, progress, cancel, &state] {
         DataListInput input = ReadDataListColumns(state, cancel, progress);
         work->Faults = std::move(input.Faults);
+        work->CutFiles = std::move(input.CutFiles);
         if (cancel->load()) return;
         work->Table = BuildDataList(input.Columns, state.SeriesPlot.FrameStart,
                                     state.SeriesPlot.FrameEnd, cancel, progress);
@@ -93,6 +97,7 @@ std::optional<DataListTable> FrmSorting::Extract() {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     running_ = false;
     faults_ = std::move(work->Faults);
+    cutFiles_ = std::move(work->CutFiles);
     hide();
     if (cancel_.load()) return std::nullopt;
     return std::move(work->Table);
@@ -103,6 +108,8 @@ void OpenDataList(CommonState& state, QWidget* parent) {
     std::optional<DataListTable> table = sorting.Extract();
     for (const FileError& fault : sorting.Faults())
         ShowFileError(parent, fault);
+    for (const QString& path : sorting.CutFiles())
+        ShowReadCut(parent, path, ReadCut{false, false, true}, state);
     if (!table) return;
     state.Reports.DataList = std::move(*table);
     state.Reports.DataSheetMode = DataListMode;

@@ -21,9 +21,11 @@ public:
     explicit FrmSorting(CommonState& state, QWidget* parent = nullptr);
 
     // Reads the series of the figure and builds the data list while the window
-    // shows; nullopt when cancelled. Read faults are left in Faults().
+    // shows; nullopt when cancelled. Read faults are left in Faults(), the
+    // files cut at MaxWLdata in CutFiles().
     std::optional<DataListTable> Extract();
     const std::vector<FileError>& Faults() const { return faults_; }
+    const std::vector<QString>& CutFiles() const { return cutFiles_; }
     bool Cancelled() const { return cancel_.load(); }
 
     void ShowProgress(const QString& stage, int marks);
@@ -38,6 +40,7 @@ private:
     QPushButton* CmdCancel_ = nullptr;
     std::atomic<bool> cancel_{false};
     std::vector<FileError> faults_;
+    std::vector<QString> cutFiles_;
     bool running_ = false;
 };
 

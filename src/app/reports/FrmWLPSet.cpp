@@ -4,6 +4,7 @@
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
+#include "common/ShowReadCut.h"
 #include "printing/PaperSetup.h"
 #include "reports/AnnualPage.h"
 #include "reports/ReportPrinter.h"
@@ -170,13 +171,15 @@ bool FrmWLPSet::Print() {
     const bool fiscal = OptNendo_[1]->isChecked();
 
     ReportSeries series;
-    if (MaybeFileError error = ReadReportSeries(state_, TxtRainData_->text(), series)) {
+    ReadCut cut;
+    if (MaybeFileError error = ReadReportSeries(state_, TxtRainData_->text(), series, &cut)) {
         ShowFileError(this, *error);
         if (series.Set.Count < 1) return false;
     }
     const AnnualSeries annual = AnnualSeriesOf(state_, series);
     std::vector<AnnualTable> years;
     for (int y = first; y <= last; ++y) {
+    ShowReadCut(this, TxtRainData_->text(), cut, state_);
         AnnualTable table = BuildAnnualTable(annual, y, fiscal);
         if (table.HasData) years.push_back(std::move(table));
     }

@@ -24,26 +24,28 @@ DataListInput ReadDataListColumns(const CommonState& state, const std::atomic<bo
         const QString ext = QFileInfo(row.DataFile).suffix().toUpper();
         DataListColumn column;
         MaybeFileError fault;
+        ReadCut cut;
         const SeriesSet* read = nullptr;
         if (ext.startsWith(u"WL")) {
-            fault = ReadWaterLevelFile(*scratch, row.DataFile, r);
+            fault = ReadWaterLevelFile(*scratch, row.DataFile, r, &cut);
             column.Decimals = int(scratch->SeriesFormat[0].size()) - 2;
             column.Unit = QStringLiteral("(m)");
             read = &scratch->Series.LevelSet;
         } else if (ext.startsWith(u"RD")) {
-            fault = ReadRainFile(*scratch, row.DataFile);
+            fault = ReadRainFile(*scratch, row.DataFile, &cut);
             column.Decimals = int(scratch->SeriesFormat[1].size()) - 2;
             column.Unit = QStringLiteral("(mm)");
             scratch->RowPointName[std::size_t(r)] = scratch->Series.RainSet.PointName;
             read = &scratch->Series.RainSet;
         } else if (ext.startsWith(u"TD")) {
-            fault = ReadOtherSeriesFile(*scratch, row.DataFile, r);
+            fault = ReadOtherSeriesFile(*scratch, row.DataFile, r, &cut);
             ApplyConversion(scratch->Series.LevelSet);
             column.Decimals = scratch->SeriesDecimals[2];
             column.Unit = u'(' + scratch->SeriesUnit[2] + u')';
             read = &scratch->Series.LevelSet;
         }
         if (fault) input.Faults.push_back(*fault);
+        if (cut.Any()) input.CutFiles.push_back(row.DataFile);
         if (read) {
             column.Heading = scratch->RowPointName[std::size_t(r)];
             const int n = std::min({read->Count, read->Slots() - 1, int(read->Value.size()) - 1});

@@ -13,11 +13,14 @@ struct CommonState;
 struct DataListInput {
     std::vector<DataListColumn> Columns;
     std::vector<FileError> Faults; // read errors; the column keeps what was read
+    // Files that held more records than MaxWLdata: their columns end there.
+    std::vector<QString> CutFiles;
 };
 
 // Rows with a file whose extension begins with WL (water level), RD
 // (precipitation) or TD (other series, converted); other files give an empty
-// column headed by the file name. cancel is tested between files.
+// column headed by the file name. Each file is read up to the state's
+// MaxWLdata records. cancel is tested between files.
 DataListInput ReadDataListColumns(const CommonState& state,
                                   const std::atomic<bool>* cancel = nullptr,
                                   const ListProgress& progress = {});

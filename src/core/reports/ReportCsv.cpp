@@ -1,6 +1,7 @@
 #include "reports/ReportCsv.h"
 
 #include "common/CommonState.h"
+#include "common/Cp932Codec.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "reports/RecordPage.h"
@@ -147,4 +148,19 @@ QString AnnualTablesCsv(const AnnualSeries& series, const std::vector<AnnualTabl
         }
     }
     return out;
+}
+
+std::optional<QString> CsvBytes(const QString& text, CsvEncoding encoding, QByteArray& bytes) {
+    switch (encoding) {
+    case CsvEncoding::Utf8WithMark:
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return std::nullopt;
+    case CsvEncoding::Utf8:
+        bytes = text.toUtf8();
+        return std::nullopt;
+    case CsvEncoding::Cp932:
+        if (const auto error = EncodeCp932(text, bytes)) return error->Message();
+        return std::nullopt;
+    }
+    return std::nullopt;
 }

@@ -8,7 +8,9 @@
 #include "reports/GaugeTable.h"
 #include "reports/RecordList.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct CommonState;
@@ -23,3 +25,12 @@ QString AnnualTablesCsv(const AnnualSeries& series, const std::vector<AnnualTabl
 
 // A value text without the extreme mark in front of it.
 QString WithoutMark(const QString& text);
+
+// How a report's CSV text is stored. Spreadsheets on a Japanese system take
+// UTF-8 only after a byte-order mark, so that is the default; some tools want
+// plain UTF-8 or the Japanese code page.
+enum class CsvEncoding { Utf8WithMark, Utf8, Cp932 };
+
+// The bytes of the text in the encoding; for CP932 a character the code page
+// cannot hold fails with a message naming it.
+std::optional<QString> CsvBytes(const QString& text, CsvEncoding encoding, QByteArray& bytes);

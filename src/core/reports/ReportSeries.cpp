@@ -21,7 +21,7 @@ QString DecimalsFormat(int decimals) {
 }
 
 MaybeFileError ReadReportSeries(const CommonState& state, const QString& path,
-                                ReportSeries& series) {
+                                ReportSeries& series, ReadCut* cut) {
     auto scratch = std::make_unique<CommonState>();
     scratch->MaxWLdata = state.MaxWLdata;
     scratch->SeriesFormat = state.SeriesFormat;
@@ -32,13 +32,13 @@ MaybeFileError ReadReportSeries(const CommonState& state, const QString& path,
     MaybeFileError error;
     switch (series.Kind) {
     case 0:
-        error = ReadWaterLevelFile(*scratch, path);
+        error = ReadWaterLevelFile(*scratch, path, 0, cut);
         break;
     case 1:
-        error = ReadRainFile(*scratch, path);
+        error = ReadRainFile(*scratch, path, cut);
         break;
     default:
-        error = ReadOtherSeriesFile(*scratch, path);
+        error = ReadOtherSeriesFile(*scratch, path, 0, cut);
         ApplyConversion(scratch->Series.LevelSet);
         break;
     }

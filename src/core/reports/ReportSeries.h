@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/FileError.h"
+#include "common/ReadCut.h"
 #include "reports/AnnualTable.h"
 #include "series/SeriesSet.h"
 
@@ -22,10 +23,11 @@ struct ReportSeries {
 // By the text after the last point, in capitals: "WL…" 0, "RD…" 1, else 2.
 int ReportKindOfPath(const QString& path);
 
-// Reads with the reader of the kind into `series`; the state's own series stay
-// as they are. What was read before a fault is kept.
-MaybeFileError ReadReportSeries(const CommonState& state, const QString& path,
-                                ReportSeries& series);
+// Reads with the reader of the kind into `series`, at most the state's
+// MaxWLdata records; the state's own series stay as they are. What was read
+// before a fault is kept; cut (when given) tells whether the limit cut the read.
+MaybeFileError ReadReportSeries(const CommonState& state, const QString& path, ReportSeries& series,
+                                ReadCut* cut = nullptr);
 
 // The records and texts the annual table needs.
 AnnualSeries AnnualSeriesOf(const CommonState& state, const ReportSeries& series);

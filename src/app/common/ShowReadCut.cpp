@@ -1,0 +1,10 @@
+#include "common/ShowReadCut.h"
+
+#include <QMessageBox>
+
+void ShowReadCut(QWidget* parent, const QString& path, const ReadCut& cut,
+                 const CommonState& state) {
+    if (!cut.Any()) return;
+    QMessageBox::warning(parent, QStringLiteral("メモリのオーバーフロー"),
+                         path + QStringLiteral("\n") + ReadCutMessage(cut, state));
+}
