@@ -28,13 +28,13 @@ constexpr qint64 SeriesDataBytes =
 
 // Gauge data: MaxFiles and MaxDepth at their largest would allow 32767 dates
 // of 32767 depths, a file of about 100 GB whose arrays no machine holds, so
-// the bound comes from what one job may take instead, 300 MB. A file is held
-// as its bytes and as decoded text (three times its size) beside the arrays
-// (40 bytes a date and depth): 64 MiB of file takes 192 MB as read and leaves
-// 100 MB for arrays of 2.6 million dates x depths, as many rows as 64 MiB
-// holds at 25 bytes a row (four readings of the usual four or five digits).
-// That is 26 times the 500 dates x 200 depths of the built-in limits.
-constexpr qint64 GaugeDataBytes = 64 * MiB;
+// the bound comes from what one job may take instead: 2 s and 300 MB. Gauge
+// text is read and parsed at about 25 MB a second and held as bytes and as
+// decoded text (three times its size), so 32 MiB takes about 1.3 s and 100 MB
+// as read. It holds 1.3 million rows of four readings of the usual four or
+// five digits (25 bytes a row), 13 times the 500 dates x 200 depths of the
+// built-in limits.
+constexpr qint64 GaugeDataBytes = 32 * MiB;
 
 // Time-series plot file: 6 texts of the figure (area, axis name and unit,
 // number format, rain file, figure name) and 20 rows of 2 texts (file, mark),
