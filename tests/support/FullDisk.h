@@ -63,7 +63,7 @@ inline QByteArray FileBytes(const QString& path) {
 
 inline bool PutFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 // A 64 KiB tmpfs mounted on a temporary folder for the life of the object,
