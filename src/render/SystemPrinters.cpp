@@ -49,6 +49,24 @@ InstalledPrinter Describe(const QPrinterInfo& info) {
 
 } // namespace
 
+QString PrinterNotInstalledText(const QString& name) {
+    return QStringLiteral("プリンタ「%1」はインストールされていません。用紙設定でインストールされて"
+                          "いるプリンタを選んでから、もう一度印刷してください。")
+        .arg(name);
+}
+
+QString PrinterOpenFailedText(const QString& name) {
+    return QStringLiteral("プリンタ「%1」で印刷を始められません。プリンタの電源と接続、印刷キューの"
+                          "状態を確かめてから、もう一度印刷してください。")
+        .arg(name);
+}
+
+QString PageNotSentText(const QString& name) {
+    return QStringLiteral("ページをプリンタ「%1」に送れませんでした。プリンタの状態を確かめてから、"
+                          "もう一度印刷してください。")
+        .arg(name);
+}
+
 PrinterList QueryPrinters() {
     PrinterList list;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
@@ -98,13 +116,15 @@ MaybeFileError PrintPage(const PrinterChoice& printer, const PrinterList& printe
     PageTarget page = PageOfPrinter(printer);
     if (IsPdfFilePrinter(printer.DeviceName, printers)) {
         if (pdfFile.isEmpty())
-            return FileError{PdfFilePrinterName, QStringLiteral("no file name for the PDF")};
+            return FileError{PdfFilePrinterName,
+                             QStringLiteral("PDF ファイルの名前がありません。保存先のファイル名を"
+                                            "指定して、もう一度印刷してください。")};
         page.Dpi = LineDpi;
         return SavePage(pdfFile, page, styles, draw);
     }
     const QString name = printer.DeviceName.isEmpty() ? printers.DefaultName : printer.DeviceName;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) return FileError{name, QStringLiteral("the printer is not installed")};
+    if (info.isNull()) return FileError{name, PrinterNotInstalledText(name)};
 
     QPrinter device(info, QPrinter::HighResolution);
     device.setFullPage(true);
@@ -117,14 +137,13 @@ MaybeFileError PrintPage(const PrinterChoice& printer, const PrinterList& printe
         device.setPaperSource(SourceOfBinCode(printer.PaperBin));
 
     QPainter painter;
-    if (!painter.begin(&device))
-        return FileError{name, QStringLiteral("the printer could not be opened")};
+    if (!painter.begin(&device)) return FileError{name, PrinterOpenFailedText(name)};
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const double dpi = device.resolution();
     PainterCanvas canvas(painter, dpi / MmPerInch, styles, dpi / LineDpi);
     draw(canvas);
     if (!painter.end() || device.printerState() == QPrinter::Error)
-        return FileError{name, QStringLiteral("the page could not be sent to the printer")};
+        return FileError{name, PageNotSentText(name)};
     return std::nullopt;
 }

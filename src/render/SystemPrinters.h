@@ -23,9 +23,15 @@ QPrinter::PaperSource SourceOfBinCode(int code);
 // code of 0 takes the printer's own paper (A4 when it does not say).
 PageTarget PageOfPrinter(const PrinterChoice& printer);
 
+// What the user is told when a printer fails, and what to do about it.
+QString PrinterNotInstalledText(const QString& name);
+QString PrinterOpenFailedText(const QString& name);
+QString PageNotSentText(const QString& name);
+
 // Draws one page on the printer and sends it as a job named documentName. The
 // PDF file printer writes pdfFile instead (atomically); it must not be empty
-// then. Failures come back with the printer's name or the file's path.
+// then. Failures come back with the printer's name and one of the texts
+// above, or with the file's path and its file error.
 MaybeFileError PrintPage(const PrinterChoice& printer, const PrinterList& printers,
                          const StyleTables& styles, const PageDrawer& draw,
                          const QString& documentName, const QString& pdfFile = {});

@@ -2,6 +2,7 @@
 
 #include "common/CommonState.h"
 #include "drawing/DrawSheet.h"
+#include "drawing/FigurePage.h"
 
 FrmCrosVew::FrmCrosVew(CommonState& state, QWidget* parent)
     : PreviewWindow(state, QStringLiteral("複数図の統合印刷"), parent) {
@@ -10,7 +11,7 @@ FrmCrosVew::FrmCrosVew(CommonState& state, QWidget* parent)
 }
 
 std::vector<FileError> FrmCrosVew::DrawPage(Canvas& canvas, double pageHeightMm, double zoomPercent,
-                                            double fit, bool onPaper) {
+                                            double fit, bool onPaper, QPointF shiftMm) {
     DrawingSurface surface;
     surface.Target = &canvas;
     SheetView view;
@@ -18,9 +19,10 @@ std::vector<FileError> FrmCrosVew::DrawPage(Canvas& canvas, double pageHeightMm,
     view.PreviewFit = fit;
     view.PageHeightMm = pageHeightMm;
     view.OnPaper = onPaper;
+    view.ShiftMm = shiftMm;
     return DrawSheet(state_, surface, view);
 }
 
 QString FrmCrosVew::DocumentName() const {
-    return windowTitle();
+    return SheetJobName(state_.Sheet);
 }

@@ -16,5 +16,5 @@ public:
 protected:
     QString DocumentName() const override;
     std::vector<FileError> DrawPage(Canvas& canvas, double pageHeightMm, double zoomPercent,
-                                    double fit, bool onPaper) override;
+                                    double fit, bool onPaper, QPointF shiftMm) override;
 };

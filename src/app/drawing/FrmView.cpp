@@ -3,8 +3,6 @@
 #include "common/CommonState.h"
 #include "drawing/FigurePage.h"
 
-#include <QFileInfo>
-
 FrmView::FrmView(CommonState& state, QWidget* parent)
     : PreviewWindow(state, QStringLiteral("プレビュー"), parent) {
     setObjectName(QStringLiteral("FrmView"));
@@ -12,12 +10,11 @@ FrmView::FrmView(CommonState& state, QWidget* parent)
 }
 
 std::vector<FileError> FrmView::DrawPage(Canvas& canvas, double pageHeightMm, double zoomPercent,
-                                         double fit, bool /*onPaper*/) {
-    return DrawFigureOnPage(state_, canvas, pageHeightMm, zoomPercent, fit);
+                                         double fit, bool /*onPaper*/, QPointF shiftMm) {
+    return DrawFigureOnPage(state_, canvas, pageHeightMm, zoomPercent, fit, shiftMm);
 }
 
 QString FrmView::DocumentName() const {
     const bool gauge = state_.DrawKind == 0 || state_.DrawKind == 1;
-    const QString file = gauge ? state_.CurrentGaugeFile : state_.SeriesPlotFileName;
-    return file.isEmpty() ? windowTitle() : QFileInfo(file).fileName();
+    return FigureJobName(state_, gauge ? state_.CurrentGaugeFile : state_.SeriesPlotFileName);
 }

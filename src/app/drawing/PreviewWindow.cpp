@@ -3,6 +3,8 @@
 #include "common/CommonState.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
+#include "drawing/PageFit.h"
+#include "printing/PaperSetup.h"
 #include "render/PainterCanvas.h"
 #include "render/SystemPrinters.h"
 
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -68,6 +71,9 @@ PreviewWindow::PreviewWindow(CommonState& state, const QString& caption, QWidget
     auto* percent = new QLabel(QStringLiteral("％"), this);
     CmdBMP_ = new QPushButton(QStringLiteral("Bmp出力(&B)"), this);
     CmdCopy_ = new QPushButton(QStringLiteral("コピー(&Y)"), this);
+    CmdFit_ = new QPushButton(QStringLiteral("用紙に合わせる(&W)"), this);
+    CmdPaper_ = new QPushButton(QStringLiteral("用紙設定(&F)"), this);
+    LblOverflow_ = new QLabel(this);
     Picture1_ = new QLabel(this);
     for (int i = 0; i < 2; ++i)
         Command1_[std::size_t(i)]->setObjectName(QStringLiteral("Command1[%1]").arg(i));
@@ -75,8 +81,15 @@ PreviewWindow::PreviewWindow(CommonState& state, const QString& caption, QWidget
     CmdBMP_->setObjectName(QStringLiteral("CmdBMP"));
     CmdCopy_->setObjectName(QStringLiteral("CmdCopy"));
     CmdCopy_->setToolTip(QStringLiteral("ページの図をクリップボードにコピーします (Ctrl+C)"));
+    CmdFit_->setObjectName(QStringLiteral("CmdFit"));
+    CmdFit_->setToolTip(QStringLiteral("図が用紙に収まる倍率 (100 ％まで) にします"));
+    CmdPaper_->setObjectName(QStringLiteral("CmdPaper"));
+    LblOverflow_->setObjectName(QStringLiteral("LblOverflow"));
+    LblOverflow_->setWordWrap(true);
+    LblOverflow_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    LblOverflow_->hide();
     Picture1_->setObjectName(QStringLiteral("Picture1"));
-    for (QPushButton* button : {Command1_[0], Command1_[1], CmdBMP_, CmdCopy_})
+    for (QPushButton* button : {Command1_[0], Command1_[1], CmdBMP_, CmdCopy_, CmdFit_, CmdPaper_})
         button->setAutoDefault(false);
     Resize1_->setFixedWidth(60);
     Resize1_->setAlignment(Qt::AlignRight);
@@ -92,30 +105,41 @@ PreviewWindow::PreviewWindow(CommonState& state, const QString& caption, QWidget
     buttons->addSpacing(16);
     buttons->addWidget(Resize1_);
     buttons->addWidget(percent);
+    buttons->addWidget(CmdFit_);
     buttons->addSpacing(16);
     buttons->addWidget(CmdBMP_);
     buttons->addWidget(CmdCopy_);
+    buttons->addWidget(CmdPaper_);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(buttons);
+    layout->addWidget(LblOverflow_);
     layout->addWidget(Picture1_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     QWidget::setTabOrder(Command1_[0], Command1_[1]);
     QWidget::setTabOrder(Command1_[1], Resize1_);
-    QWidget::setTabOrder(Resize1_, CmdBMP_);
+    QWidget::setTabOrder(Resize1_, CmdFit_);
+    QWidget::setTabOrder(CmdFit_, CmdBMP_);
     QWidget::setTabOrder(CmdBMP_, CmdCopy_);
+    QWidget::setTabOrder(CmdCopy_, CmdPaper_);
 
     connect(Command1_[0], &QPushButton::clicked, this, &PreviewWindow::PrintClick);
     connect(Command1_[1], &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdBMP_, &QPushButton::clicked, this, &PreviewWindow::SaveClick);
     connect(CmdCopy_, &QPushButton::clicked, this, &PreviewWindow::CopyClick);
+    connect(CmdFit_, &QPushButton::clicked, this, &PreviewWindow::FitClick);
+    connect(CmdPaper_, &QPushButton::clicked, this, &PreviewWindow::PaperClick);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &PreviewWindow::CopyClick);
 
+    TakePage();
+}
+
+void PreviewWindow::TakePage() {
     // The picture takes the shape of the current printer's page.
     page_ = PageOfPrinter(state_.ActivePrinter);
-    const QScreen* screen = ScreenOf(parent);
+    const QScreen* screen = ScreenOf(parentWidget() ? parentWidget() : this);
     geometry_ = PreviewGeometryFor(page_.SizeMm(),
                                    screen ? screen->availableGeometry().size() : QSize(1280, 1000),
                                    screen ? screen->logicalDotsPerInch() : 96);
@@ -130,11 +154,25 @@ void PreviewWindow::DrawPicture(double zoomPercent) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         PainterCanvas canvas(painter, geometry_.DotsPerMm, state_.Styles);
-        faults_ = DrawPage(canvas, page_.SizeMm().height(), zoomPercent, geometry_.Fit, false);
+        faults_ =
+            DrawPage(canvas, page_.SizeMm().height(), zoomPercent, geometry_.Fit, false, shiftMm_);
     }
     picture_ = std::move(image);
     drawnPercent_ = zoomPercent;
     Picture1_->setPixmap(QPixmap::fromImage(picture_));
+    CheckOverflow();
+}
+
+void PreviewWindow::CheckOverflow() {
+    const QSizeF pageMm = page_.SizeMm();
+    overflow_ =
+        OverflowOf(MeasurePageBounds(page_, state_.Styles, PaperDrawer(drawnPercent_)), pageMm);
+    LblOverflow_->setText(
+        overflow_.Any() ? OverflowSentence(overflow_) +
+                              QStringLiteral("「用紙に合わせる」を押すか、用紙設定で大きな用紙か"
+                                             "横向きを選んでください。")
+                        : QString());
+    LblOverflow_->setVisible(overflow_.Any());
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {
@@ -173,7 +211,29 @@ void PreviewWindow::ZoomEntered() {
     const QString text = Resize1_->text();
     const double value = ValueOf(text);
     if (text.isEmpty() || !(value >= 1)) return;
+    shiftMm_ = {}; // a zoom typed places the figure by its margins again
     DrawPicture(value);
+}
+
+void PreviewWindow::FitClick() {
+    const PageMeasure measure = [this](double percent, QPointF shiftMm) {
+        return MeasurePageBounds(page_, state_.Styles, [&](Canvas& canvas) {
+            DrawPage(canvas, page_.SizeMm().height(), percent, 1, true, shiftMm);
+        });
+    };
+    const PageFit fit = FitToPage(measure, page_.SizeMm());
+    shiftMm_ = fit.ShiftMm;
+    Resize1_->setText(QString::number(fit.ZoomPercent));
+    DrawPicture(fit.ZoomPercent);
+}
+
+void PreviewWindow::PaperClick() {
+    ShowPaperSetup(state_, this);
+    // The picture, the fit and the printed page follow the paper now chosen.
+    const QSizeF before = page_.SizeMm();
+    TakePage();
+    if (page_.SizeMm() != before) shiftMm_ = {};
+    DrawPicture(drawnPercent_);
 }
 
 double PreviewWindow::PrintPercent() const {
@@ -183,7 +243,7 @@ double PreviewWindow::PrintPercent() const {
 
 PageDrawer PreviewWindow::PaperDrawer(double percent) {
     return [this, percent](Canvas& canvas) {
-        DrawPage(canvas, page_.SizeMm().height(), percent, 1, true);
+        DrawPage(canvas, page_.SizeMm().height(), percent, 1, true, shiftMm_);
     };
 }
 
@@ -196,9 +256,15 @@ void PreviewWindow::PrintClick() {
                                                PdfFilter + QStringLiteral(";;") + AllFilesFilter);
         if (pdfFile.isEmpty()) return;
     }
-    if (MaybeFileError error = ::PrintPage(state_.ActivePrinter, printers, state_.Styles,
-                                           PaperDrawer(PrintPercent()), DocumentName(), pdfFile))
+    const MaybeFileError error = ::PrintPage(state_.ActivePrinter, printers, state_.Styles,
+                                             PaperDrawer(PrintPercent()), DocumentName(), pdfFile);
+    if (!error) return;
+    // A PDF file that could not be written is a file fault; a printer's
+    // fault says what to do in its own words.
+    if (!pdfFile.isEmpty() && error->path == pdfFile)
         ShowFileError(this, *error);
+    else
+        QMessageBox::warning(this, windowTitle(), error->text);
 }
 
 void PreviewWindow::SaveClick() {

@@ -163,7 +163,11 @@ void FrmMatomete::TakeRows() {
         SheetSlot& slot = state_.Sheet.Slots[std::size_t(i)];
         slot.LeftMm = float(ValueOf(TxtX_[std::size_t(i)]->text()));
         slot.BottomMm = float(ValueOf(TxtY_[std::size_t(i)]->text()));
-        slot.FigureFile = TxtFiles_[std::size_t(i)]->text();
+        const QString file = TxtFiles_[std::size_t(i)]->text();
+        // A name typed over is written as typed; one left alone keeps the
+        // form it was read or chosen in.
+        if (file != slot.FigureFile) slot.Form = SlotPathForm::AsIs;
+        slot.FigureFile = file;
     }
 }
 
@@ -255,7 +259,10 @@ void FrmMatomete::BrowseClick(int row) {
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("参照"), QString(), FigureFilters);
     if (path.isEmpty()) return;
-    state_.Sheet.Slots[std::size_t(row)].FigureFile = path;
+    SheetSlot& slot = state_.Sheet.Slots[std::size_t(row)];
+    slot.FigureFile = path;
+    // Written relative to the layout file where it lies in its folder.
+    slot.Form = SlotPathForm::RelativeUnder;
     TxtFiles_[std::size_t(row)]->setText(path);
     TxtFiles_[std::size_t(row)]->setFocus();
 }

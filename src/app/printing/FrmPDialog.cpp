@@ -174,9 +174,12 @@ void FrmPDialog::BuildControls() {
     connect(VScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
         if (RoundedCopies(TxbBusu_->text()) != value) TxbBusu_->setText(QString::number(value));
     });
+    // However a button gets checked (mouse, arrow keys, its access key, an
+    // accessibility tool), the working orientation and the sample follow it.
     for (int i = 0; i < 2; ++i)
-        connect(OptPOri_[std::size_t(i)], &QRadioButton::clicked, this,
-                [this, i] { ShowOrientation(i + 1); });
+        connect(OptPOri_[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) ShowOrientation(i + 1);
+        });
     connect(ok, &QPushButton::clicked, this, &FrmPDialog::OkClick);
     connect(cancel, &QPushButton::clicked, this, &FrmPDialog::CancelClick);
 }

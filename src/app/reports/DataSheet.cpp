@@ -7,6 +7,7 @@
 #include "reports/PagePicture.h"
 #include "reports/ReportPrinter.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ DataSheet::DataSheet(CommonState& state, QWidget* parent)
     CmdPaper_ = new QPushButton(QStringLiteral("用紙設定(&F)"), this);
     CmdPaper_->setObjectName(QStringLiteral("CmdPaper"));
     CmdPaper_->setAutoDefault(false);
-    connect(CmdPaper_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
+    connect(CmdPaper_, &QPushButton::clicked, this, &DataSheet::PaperClick);
     top->addWidget(CmdPaper_);
     LblPage_ = new QLabel(this);
     LblPage_->setObjectName(QStringLiteral("LblPage"));
@@ -56,17 +57,52 @@ DataSheet::DataSheet(CommonState& state, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(picture_, 1);
 
+    top_ = top;
     BuildReport();
+    FitToPaper();
+    ShowPage(metrics_.PageCount > 0 ? 1 : 0);
+}
 
+void DataSheet::FitToPaper() {
     // 90 % of the screen high, the picture in the proportions of the paper.
     const QSizeF paper = picture_->Paper();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int height = screen ? int(screen->availableGeometry().height() * 0.9) : 900;
-    const int pictureHeight = std::max(200, height - top->sizeHint().height() - 30);
-    resize(std::max(top->sizeHint().width() + 20,
+    const int pictureHeight = std::max(200, height - top_->sizeHint().height() - 30);
+    resize(std::max(top_->sizeHint().width() + 20,
                     int(pictureHeight * paper.width() / paper.height()) + 20),
            height);
-    ShowPage(metrics_.PageCount > 0 ? 1 : 0);
+}
+
+void DataSheet::PaperClick() {
+    ShowPaperSetup(state_, this);
+    TakePaper();
+}
+
+void DataSheet::TakePaper() {
+    // The open report is laid out again on the paper now chosen: the pages,
+    // the page label, the picture and the printed pages all follow it.
+    SetUpReportPrinter(*printer_, state_);
+    const int shown = currentPage_;
+    const bool wasEmpty = emptyToldPending_;
+    BuildReport();
+    emptyToldPending_ = wasEmpty; // the empty list has been told already
+    FitToPaper();
+    ShowPage(metrics_.PageCount > 0 ? std::max(1, shown) : 0);
+}
+
+QString DataSheet::JobName() const {
+    const ReportState& reports = state_.Reports;
+    QString report = QStringLiteral("計算表"), file = state_.CurrentGaugeFile;
+    if (reports.DataSheetMode == RecordListMode) {
+        report = QStringLiteral("測定記録");
+        file = reports.RecordFile;
+    } else if (reports.DataSheetMode == DataListMode) {
+        report = QStringLiteral("測定データ一覧表");
+        file = state_.SeriesPlotFileName;
+    }
+    // The file's name first: queues and PDF printers cut long job names.
+    return file.isEmpty() ? report : QFileInfo(file).fileName() + QStringLiteral(" - ") + report;
 }
 
 DataSheet::~DataSheet() = default;
@@ -138,7 +174,7 @@ bool DataSheet::PrintPages(int first, int last) {
     // The layout follows the printer's page as it is now.
     return PrintReportPages(
         *printer_, state_, std::max(1, first), std::min(last, metrics_.PageCount),
-        [this](Canvas& canvas, int page) { DrawPage(canvas, page); }, windowTitle(), this);
+        [this](Canvas& canvas, int page) { DrawPage(canvas, page); }, JobName(), this);
 }
 
 void DataSheet::Command1Click(int index) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QLayout;
 class QPrinter;
 class QPushButton;
 class PagePicture;
@@ -35,12 +36,19 @@ public:
 
     void ShowPage(int page);
     bool PrintPages(int first, int last);
+    // Lays the open report out again on the current printer's paper (what
+    // the paper button does after the printer window).
+    void TakePaper();
+    // The print job's name: the data file the report was made from and the report.
+    QString JobName() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildReport();
+    void FitToPaper();
+    void PaperClick();
     void DrawPage(Canvas& canvas, int page);
     void Command1Click(int index);
 
@@ -49,6 +57,7 @@ private:
     std::array<QPushButton*, 5> Command1_{};
     QPushButton* CmdPaper_ = nullptr;
     QLabel* LblPage_ = nullptr;
+    QLayout* top_ = nullptr;
     PagePicture* picture_ = nullptr;
 
     SheetMetrics metrics_;

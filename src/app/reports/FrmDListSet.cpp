@@ -216,6 +216,7 @@ void FrmDListSet::Show() {
     reports.RecordSeries = std::move(series.Set);
     reports.RecordFormat = series.ValueFormat;
     reports.RecordUnit = series.Unit;
+    reports.RecordFile = path;
     reports.DataSheetMode = RecordListMode;
     DataSheet sheet(state_, this);
     sheet.exec();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,7 +159,8 @@ void FrmWLPSet::Browse() {
 bool FrmWLPSet::Print() {
     std::unique_ptr<QPrinter> printer = MakeReportPrinter(state_);
     if (!outputFile_.isEmpty()) printer->setOutputFileName(outputFile_);
-    if (state_.Printer.PaperSize != 9 || state_.Printer.Orientation != 2) {
+    // The paper of the printer as it stands (the paper button may have changed it).
+    if (state_.ActivePrinter.PaperSize != 9 || state_.ActivePrinter.Orientation != 2) {
         const auto answer = QMessageBox::question(
             this, QStringLiteral("測定年表印刷"),
             QStringLiteral("用紙設定をしてください(Ａ４横)。このまま印刷しますか。"),
@@ -194,5 +196,5 @@ bool FrmWLPSet::Print() {
         [&](Canvas& canvas, int page) {
             DrawAnnualPage(canvas, annual, years[std::size_t(page - 1)], paper, left, top);
         },
-        windowTitle(), this);
+        QFileInfo(TxtRainData_->text()).fileName() + QStringLiteral(" - 測定年表"), this);
 }

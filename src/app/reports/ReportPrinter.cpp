@@ -4,6 +4,7 @@
 #include "common/ShowFileError.h"
 #include "render/PainterCanvas.h"
 #include "render/PaperSizes.h"
+#include "render/SystemPrinters.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,18 +13,24 @@
 #include <QPrinterInfo>
 
 std::unique_ptr<QPrinter> MakeReportPrinter(const CommonState& state) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetUpReportPrinter(*printer, state);
+    return printer;
+}
+
+void SetUpReportPrinter(QPrinter& printer, const CommonState& state) {
     // The current printer, as the printer window and ApplyPrinterChoice left it.
     const PrinterChoice& choice = state.ActivePrinter;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!choice.DeviceName.isEmpty() && !QPrinterInfo::printerInfo(choice.DeviceName).isNull())
-        printer->setPrinterName(choice.DeviceName);
-    printer->setPageSize(PageSizeOfPaperCode(choice.PaperSize));
-    printer->setPageOrientation(choice.Orientation == 2 ? QPageLayout::Landscape
-                                                        : QPageLayout::Portrait);
-    printer->setCopyCount(std::max(1, choice.Copies));
+    // Naming the printer again would drop a PDF file already chosen.
+    if (!choice.DeviceName.isEmpty() && choice.DeviceName != printer.printerName() &&
+        !QPrinterInfo::printerInfo(choice.DeviceName).isNull())
+        printer.setPrinterName(choice.DeviceName);
+    printer.setPageSize(PageSizeOfPaperCode(choice.PaperSize));
+    printer.setPageOrientation(choice.Orientation == 2 ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait);
+    printer.setCopyCount(std::max(1, choice.Copies));
     // The drawers place everything on the whole sheet themselves.
-    printer->setFullPage(true);
-    return printer;
+    printer.setFullPage(true);
 }
 
 PaperArea PaperAreaOf(const QPrinter& printer) {
@@ -80,9 +87,7 @@ bool PrintReportPages(QPrinter& printer, const CommonState& state, int first, in
     printer.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        QMessageBox::warning(
-            parent, documentName,
-            QStringLiteral("印刷を開始できません。プリンタの設定を確認してください。"));
+        QMessageBox::warning(parent, documentName, PrinterOpenFailedText(printer.printerName()));
         return false;
     }
     const double dotsPerMm = printer.resolution() / 25.4;
@@ -91,5 +96,9 @@ bool PrintReportPages(QPrinter& printer, const CommonState& state, int first, in
         PainterCanvas canvas(painter, dotsPerMm, state.Styles, printer.resolution() / 300.0);
         draw(canvas, p);
     }
-    return painter.end();
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        QMessageBox::warning(parent, documentName, PageNotSentText(printer.printerName()));
+        return false;
+    }
+    return true;
 }

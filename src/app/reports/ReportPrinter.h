@@ -15,6 +15,9 @@ class QWidget;
 struct CommonState;
 
 std::unique_ptr<QPrinter> MakeReportPrinter(const CommonState& state);
+// Points printer at the current printer and its paper again (after a paper
+// button), keeping a PDF file it was given.
+void SetUpReportPrinter(QPrinter& printer, const CommonState& state);
 
 // Paper and printable size of the printer's page in mm.
 PaperArea PaperAreaOf(const QPrinter& printer);

@@ -22,5 +22,6 @@ struct ReportState {
     SeriesSet RecordSeries;                   // the listed records
     QString RecordFormat = QStringLiteral("0.000");
     QString RecordUnit = QStringLiteral("ｍ");
+    QString RecordFile;                       // the file listed, for the print job's name
     DataListTable DataList;
 };

@@ -4,6 +4,7 @@
 #include "ImageLines.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,50 @@ TEST_F(FrmCrosVewTest, OnPaperTheFiguresSitFourMillimetresFurtherLeft) {
     const double pagePxPerMm = page.width() / 420.0;
     const double pageLeftMm = LeftmostVerticalLine(page, int(40 * pagePxPerMm)) / pagePxPerMm;
     EXPECT_NEAR(pictureLeftMm - pageLeftMm, 4, 0.5);
+}
+
+TEST_F(FrmCrosVewTest, AMissingFileIsToldOnceAndItsPlaceStaysEmpty) {
+    QTemporaryDir dir;
+    state.Sheet.Slots[1] = {140, 30, dir.filePath(QStringLiteral("gone.OGF"))};
+    int told = 0;
+    QString text;
+    auto countBox = [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++told;
+            text = box->text() + u'|' + box->windowTitle();
+            box->accept();
+        }
+    };
+    AnswerNextModal(countBox);
+    FrmCrosVew sheet(state);
+    sheet.show();
+    QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+    EXPECT_TRUE(text.contains(QStringLiteral("gone.OGF"))) << text.toStdString();
+    // Against the sheet without that place, only the thin note at its origin differs.
+    CommonState without = state;
+    without.Sheet.Slots[1] = {};
+    const FrmCrosVew reference(without);
+    const QImage& a = sheet.PictureImage();
+    const QImage& b = reference.PictureImage();
+    ASSERT_EQ(a.size(), b.size());
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    const double pxPerMm = a.width() / 420.0;
+    ASSERT_TRUE(changed.isValid());
+    EXPECT_LT(changed.height(), 6 * pxPerMm);
+    EXPECT_NEAR(changed.left(), 140 * pxPerMm, 2);
+    EXPECT_NEAR(changed.bottom(), a.height() - 35 * pxPerMm, 3);
+
+    // Zooming and printing redraw the places without telling again.
+    auto* box = sheet.findChild<QLineEdit*>(QStringLiteral("Resize1"));
+    box->setText(QStringLiteral("50"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(sheet.DrawnPercent(), 50);
+    QTest::qWait(200);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(sheet.JobName(), QStringLiteral("複数図 BV-1.STE、gone.OGF、EX-1.OGF"));
 }
 
 } // namespace

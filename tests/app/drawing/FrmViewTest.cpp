@@ -2,8 +2,11 @@
 #include "AnswerModal.h"
 #include "FigureFixture.h"
 #include "ImageLines.h"
+#include "drawing/PageFit.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +105,64 @@ TEST_F(FrmViewTest, BitmapSavesThePictureAsShown) {
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), view.PictureImage().size());
     EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == view.PictureImage());
+}
+
+TEST_F(FrmViewTest, OverflowIsToldAndFittingBringsTheFigureOntoThePaper) {
+    // The sample figure is higher and wider than A4 portrait.
+    state.ActivePrinter = PdfFilePrinter(9, 1);
+    FrmView view(state);
+    auto* line = view.findChild<QLabel*>(QStringLiteral("LblOverflow"));
+    ASSERT_TRUE(line);
+    const PageOverflow cut = view.Overflow();
+    EXPECT_GT(cut.Top, 10);
+    EXPECT_GT(cut.Right, 10);
+    EXPECT_TRUE(line->isVisibleTo(&view));
+    EXPECT_TRUE(line->text().startsWith(OverflowSentence(cut))) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QStringLiteral("用紙に合わせる")));
+
+    auto* fit = view.findChild<QPushButton*>(QStringLiteral("CmdFit"));
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->text(), QStringLiteral("用紙に合わせる(&W)"));
+    fit->click();
+    const double percent = view.DrawnPercent();
+    EXPECT_LT(percent, 100);
+    EXPECT_GT(percent, 40);
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("Resize1"))->text(),
+              QString::number(percent));
+    EXPECT_FALSE(view.Overflow().Any());
+    EXPECT_FALSE(line->isVisibleTo(&view));
+    // The picture shows the fitted figure inside its edges.
+    const QRect ink = InkBox(view.PictureImage());
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_LT(ink.right(), view.PictureImage().width() - 1);
+
+    // Typing the zoom back places the figure by its margins again, cut as before.
+    EnterZoom(view, QStringLiteral("100"));
+    EXPECT_EQ(view.FitShift(), QPointF());
+    EXPECT_NEAR(view.Overflow().Top, cut.Top, 0.01);
+    EXPECT_TRUE(line->isVisibleTo(&view));
+}
+
+TEST_F(FrmViewTest, PrintJobIsNamedForTheFigureAndItsFile) {
+    FrmView view(state);
+    state.GaugePlot.FigureName = QStringLiteral("変動図\r\nBV-1");
+    EXPECT_EQ(view.JobName(), QStringLiteral("BV-1.STE - 変動図 BV-1"));
+    state.GaugePlot.FigureName.clear();
+    EXPECT_EQ(view.JobName(), QStringLiteral("BV-1.STE"));
+}
+
+TEST_F(FrmViewTest, APrinterThatIsGoneIsToldInJapaneseWithWhatToDo) {
+    state.ActivePrinter.DeviceName = QStringLiteral("NoSuchQueue");
+    FrmView view(state);
+    QString told;
+    AnswerNextModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) told = box->text();
+        modal->close();
+    });
+    view.findChild<QPushButton*>(QStringLiteral("Command1[0]"))->click();
+    EXPECT_EQ(told, QStringLiteral("プリンタ「NoSuchQueue」はインストールされていません。用紙設定で"
+                                   "インストールされているプリンタを選んでから、もう一度印刷して"
+                                   "ください。"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "printing/PrinterList.h"
 #include "shell/ProgIndex.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -132,6 +133,37 @@ TEST_F(FrmMatometeTest, OpenSaveClearAndBrowse) {
     }
     Button(window, "CmdCancel")->click();
     EXPECT_EQ(Bytes(Memory()), memoryBefore);
+}
+
+TEST_F(FrmMatometeTest, SavedLayoutKeepsRelativeNamesRelative) {
+    QTemporaryDir project;
+    QDir(project.path()).mkpath(QStringLiteral("figs"));
+    for (const char* name : {"figs/a.STE", "figs/c.OGF"}) {
+        QFile f(project.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString plan = project.filePath(QStringLiteral("plan.ITG"));
+    {
+        QFile f(plan);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("10,20,\"figs/a.STE\"\r\n" + QByteArray("0,0,\"\"\r\n").repeated(7));
+    }
+    FrmMatomete window(state);
+    AnswerNextFileDialog(plan);
+    Button(window, "CmdOpen")->click();
+    ASSERT_EQ(state.Sheet.Slots[0].FigureFile, project.filePath(QStringLiteral("figs/a.STE")));
+    // Row 2 chosen from a folder under the layout's; row 3 typed as a full name.
+    AnswerNextFileDialog(project.filePath(QStringLiteral("figs/c.OGF")));
+    Button(window, "CmdSansyo[1]")->click();
+    Box(window, "TxtFiles", 2)->setText(Sample);
+
+    AnswerNextFileDialog(plan);
+    Button(window, "CmdSave")->click();
+    const QList<QByteArray> lines = Bytes(plan).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QByteArray("10,20,\"figs/a.STE\"\r"));
+    EXPECT_EQ(lines[1], QByteArray("0,0,\"figs/c.OGF\"\r"));
+    EXPECT_EQ(lines[2], "0,0,\"" + Sample.toUtf8() + "\"\r");
 }
 
 TEST_F(FrmMatometeTest, KeysMoveThroughTheRows) {

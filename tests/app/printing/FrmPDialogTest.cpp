@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +189,45 @@ TEST(FrmPDialog, OrientationSampleTakesThePageShape) {
     EXPECT_GT(sample->height(), sample->width());
     Find<QRadioButton>(window, "OptPOri[1]")->click();
     EXPECT_GT(sample->width(), sample->height());
+}
+
+TEST(FrmPDialog, OrientationFollowsTheButtonsHoweverTheyAreChanged) {
+    // Each way turns the office printer's portrait into landscape.
+    struct Way {
+        const char* Name;
+        std::function<void(QRadioButton* portrait, QRadioButton* landscape)> Turn;
+    };
+    const Way ways[] = {
+        {"mouse", [](QRadioButton*, QRadioButton* l) { QTest::mouseClick(l, Qt::LeftButton); }},
+        {"arrow key",
+         [](QRadioButton* p, QRadioButton*) {
+             p->setFocus();
+             QTest::keyClick(p, Qt::Key_Down);
+         }},
+        {"access key",
+         [](QRadioButton* p, QRadioButton*) { QTest::keyClick(p, Qt::Key_L, Qt::AltModifier); }},
+        {"checked by a tool", [](QRadioButton*, QRadioButton* l) { l->setChecked(true); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        CommonState state;
+        state.Printer = PrinterChoice{QStringLiteral("Office"), 9, 7, 1, 1};
+        FrmPDialog window(state, Printers());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* portrait = Find<QRadioButton>(window, "OptPOri[0]");
+        auto* landscape = Find<QRadioButton>(window, "OptPOri[1]");
+        ASSERT_TRUE(portrait->isChecked());
+        way.Turn(portrait, landscape);
+        QTRY_VERIFY_WITH_TIMEOUT(landscape->isChecked(),
+                                 2000); // an access key clicks after a while
+        auto* sample = Find<QLabel>(window, "LblPOri");
+        EXPECT_GT(sample->width(), sample->height());
+        Find<QPushButton>(window, "CmdOK")->click();
+        EXPECT_EQ(state.Printer.Orientation, 2);
+        EXPECT_EQ(state.ActivePrinter.Orientation, 2);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,6 +86,58 @@ TEST(DataSheet, PagesTurnWithinTheListAndPrintingAllKeepsThePageShown) {
     EXPECT_EQ(shown.count(u'\f'), 1);
     EXPECT_TRUE(shown.contains(QStringLiteral("(2/3)")));
     EXPECT_TRUE(shown.contains(QStringLiteral("降水量測定記録")));
+}
+
+QString PdfInfo(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(DataSheet, APaperChosenWhileOpenLaysTheOpenListOutAgain) {
+    // 404 rows; the margins 0 and 30 of the record list.
+    auto state = RecordState(400);
+    state->Reports.RecordFile = QStringLiteral("/data/R-1.RDF");
+    DataSheet sheet(*state);
+    sheet.show();
+    ASSERT_EQ(sheet.PageCount(), 3);
+    Command1(sheet, 1)->click();
+    const QSizeF a4 = sheet.findChild<QWidget*>(QStringLiteral("Picture"))->size();
+    struct Case {
+        int Paper, Orientation;
+        int Pages;          // four column pairs of 80 rows on A3, four of 30 on A4 landscape
+        const char* PdfPts; // the printed page in whole points, as pdfinfo gives it
+    };
+    const Case cases[] = {
+        {8, 1, 2, "842 x 1191"},
+        {9, 2, 4, "842 x 595"},
+        {9, 1, 3, "595 x 842"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.PdfPts);
+        // What the printer window and the choice applied leave behind.
+        state->ActivePrinter.PaperSize = c.Paper;
+        state->ActivePrinter.Orientation = c.Orientation;
+        sheet.TakePaper();
+        EXPECT_EQ(sheet.PageCount(), c.Pages);
+        EXPECT_EQ(PageLabel(sheet), QStringLiteral("(2/%1)").arg(c.Pages));
+        const QSizeF picture = sheet.findChild<QWidget*>(QStringLiteral("Picture"))->size();
+        EXPECT_EQ(picture.width() > picture.height(), c.Orientation == 2);
+        if (c.Paper == 9 && c.Orientation == 1) EXPECT_NEAR(picture.width(), a4.width(), 2);
+
+        const QString pdf =
+            dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.Paper).arg(c.Orientation));
+        sheet.Printer().setOutputFileName(pdf);
+        Command1(sheet, 3)->click();
+        const QString info = PdfInfo(pdf);
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.Pages))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QLatin1String(c.PdfPts))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("R-1.RDF - 測定記録"))) << info.toStdString();
+    }
 }
 
 TEST(DataSheet, AnEmptyPeriodIsToldAndLeavesNoPage) {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -135,9 +136,10 @@ TEST(FrmWLPSet, TwoDigitYearsAndOneSheetPerYearWithData) {
     QTemporaryDir dir;
     const QString levels = WriteLevels(dir, QStringLiteral("A.WLE"), 400); // to May 2005
     auto state = std::make_unique<CommonState>();
-    state->Printer.PaperSize = 9;
-    state->Printer.Orientation = 2;
     FrmWLPSet window(*state, nullptr, levels);
+    // The paper chosen while the window is open is the one asked about and printed on.
+    state->ActivePrinter.PaperSize = 9;
+    state->ActivePrinter.Orientation = 2;
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -159,14 +161,18 @@ TEST(FrmWLPSet, TwoDigitYearsAndOneSheetPerYearWithData) {
     EXPECT_EQ(text.count(u'\f'), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("2004年")));
     EXPECT_TRUE(text.contains(QStringLiteral("2005年")));
+    p.start(QStringLiteral("pdfinfo"), {dir.filePath("annual.pdf")});
+    p.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))));
 }
 
 TEST(FrmWLPSet, OtherPaperThanA4LandscapeIsAskedAndCancelPrintsNothing) {
     QTemporaryDir dir;
     const QString levels = WriteLevels(dir, QStringLiteral("A.WLE"), 30);
     auto state = std::make_unique<CommonState>();
-    state->Printer.PaperSize = 9; // A4, but portrait
-    state->Printer.Orientation = 1;
+    state->ActivePrinter.PaperSize = 9; // A4, but portrait
+    state->ActivePrinter.Orientation = 1;
     FrmWLPSet window(*state, nullptr, levels);
     Child<QLineEdit>(window, QStringLiteral("WakuNen[0]"))->setText(QStringLiteral("2004"));
     Child<QLineEdit>(window, QStringLiteral("WakuNen[1]"))->setText(QStringLiteral("2004"));
