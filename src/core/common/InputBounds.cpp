@@ -20,11 +20,12 @@ constexpr qint64 MiB = 1024 * 1024;
 
 // Time series: MaxWLdata at its largest, 32767 records of at most three items
 // (date, value, line flag), and a header of at most six texts and five
-// numbers: 32767 x 3 x 24 + 6 x 131075 + 5 x 24 bytes = 3.1 MB. Blanks around
-// unquoted items and the rainless days of the old yearly precipitation form
-// (zeros that are no records) are allowed for by taking five times that.
-constexpr qint64 SeriesDataBytes =
-    5 * (LargestCount * 3 * NumberItemBytes + 6 * TextItemBytes + 5 * NumberItemBytes);
+// numbers: 32767 x 3 x 24 + 6 x 131075 + 5 x 24 bytes = 3.1 MB, so 4 MiB. A
+// figure reads up to 20 such files, twice when it is measured before it is
+// drawn: 160 MB of text at most, within the 2 s a job may take.
+constexpr qint64 SeriesDataBytes = 4 * MiB;
+static_assert(SeriesDataBytes >
+              LargestCount * 3 * NumberItemBytes + 6 * TextItemBytes + 5 * NumberItemBytes);
 
 // Gauge data: MaxFiles and MaxDepth at their largest would allow 32767 dates
 // of 32767 depths, a file of about 100 GB whose arrays no machine holds, so
