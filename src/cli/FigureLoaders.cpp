@@ -5,9 +5,8 @@
 #include "RenderSeriesAndSheet.h"
 
 #include "common/CommonState.h"
-#include "drawing/DrawFigure.h"
+#include "drawing/FigurePage.h"
 #include "drawing/GaugeFigureFile.h"
-#include "drawing/PagePlacement.h"
 
 #include <QFileInfo>
 
@@ -15,12 +14,8 @@ namespace {
 
 // One figure with the state's own plot settings, placed by its margins.
 FigureDrawer SingleFigure(CommonState& state) {
-    return [&state](Canvas& canvas, double pageHeightMm, double zoomPercent) {
-        const FigureMargins margins = MarginsOf(state);
-        DrawingSurface surface =
-            PlaceOnPage(pageHeightMm, margins.Left, margins.Bottom, zoomPercent);
-        surface.Target = &canvas;
-        return DrawFigure(state, surface);
+    return [&state](Canvas& canvas, double pageHeightMm, double zoomPercent, QPointF shiftMm) {
+        return DrawFigureOnPage(state, canvas, pageHeightMm, zoomPercent, 1, shiftMm);
     };
 }
 
@@ -48,8 +43,8 @@ MaybeFileError LoadSeriesFigure(CommonState& state, const QString& path, FigureD
 // .ITG: every figure of the layout on one page, as the sheet prints them.
 MaybeFileError LoadSheet(CommonState& state, const QString& path, FigureDrawer& draw) {
     if (MaybeFileError error = LoadSheetFile(state, path)) return error;
-    draw = [&state](Canvas& canvas, double pageHeightMm, double zoomPercent) {
-        return DrawSheetPage(state, canvas, pageHeightMm, zoomPercent);
+    draw = [&state](Canvas& canvas, double pageHeightMm, double zoomPercent, QPointF shiftMm) {
+        return DrawSheetPage(state, canvas, pageHeightMm, zoomPercent, shiftMm);
     };
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "common/FileError.h"
 
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -12,10 +13,11 @@
 class Canvas;
 struct CommonState;
 
-// Draws the loaded figure on a page pageHeightMm high at the zoom; returns the
-// faults of files read while drawing.
-using FigureDrawer =
-    std::function<std::vector<FileError>(Canvas& canvas, double pageHeightMm, double zoomPercent)>;
+// Draws the loaded figure on a page pageHeightMm high at the zoom, moved by
+// shiftMm page millimetres right and up (a fitted figure); returns the faults
+// of files read while drawing.
+using FigureDrawer = std::function<std::vector<FileError>(Canvas& canvas, double pageHeightMm,
+                                                          double zoomPercent, QPointF shiftMm)>;
 
 // Reads the figure file into the state and sets how it is drawn.
 using FigureLoader = MaybeFileError (*)(CommonState& state, const QString& path,

@@ -19,6 +19,10 @@ bool TakeFigurePageArgument(const cli::Job& job, const QStringList& args, qsizet
         options.Landscape = true;
         return true;
     }
+    if (a == u"--fit") {
+        options.Fit = true;
+        return true;
+    }
     if (a == u"--zoom") {
         options.ZoomGiven = true;
         return cli::TakeNumberOption(
@@ -34,4 +38,12 @@ bool TakeFigurePageArgument(const cli::Job& job, const QStringList& args, qsizet
     }
     cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
     return false;
+}
+
+bool FigurePageOptionsAgree(const cli::Job& job, const FigurePageOptions& options) {
+    if (options.Fit && options.ZoomGiven) {
+        cli::UsageError(job, QStringLiteral("--zoom と --fit は一緒に使えません"));
+        return false;
+    }
+    return true;
 }

@@ -2,9 +2,11 @@
 // command sends it; printers: the installed printers with their own paper.
 #include "Commands.h"
 #include "FigureLoaders.h"
+#include "FigureOnPaper.h"
 #include "FigurePageArguments.h"
 
 #include "common/CommonState.h"
+#include "drawing/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"
 #include "render/SystemPrinters.h"
@@ -55,6 +57,7 @@ std::optional<PrintOptions> ParseOptions(const cli::Job& job, const QStringList&
         cli::UsageError(job, QStringLiteral("FILE を指定してください"));
         return std::nullopt;
     }
+    if (!FigurePageOptionsAgree(job, options)) return std::nullopt;
     if (!cli::LimitsFitMemory(job, options.Limits)) return std::nullopt;
     return options;
 }
@@ -94,17 +97,21 @@ int RunPrint(const QStringList& args) {
     if (options->PaperCode) current.PaperSize = *options->PaperCode;
     if (options->Landscape) current.Orientation = 2;
     current.Copies = options->Copies;
-    const double pageHeightMm = PageOfPrinter(current).SizeMm().height();
+    const PageTarget page = PageOfPrinter(current);
+    const double pageHeightMm = page.SizeMm().height();
+    const PageFit placed = PlaceFigureOnPaper(input, *options, page, state->Styles, draw);
 
     std::vector<FileError> drawingFaults;
     const MaybeFileError sent = PrintPage(
         current, printers, state->Styles,
-        [&](Canvas& canvas) { drawingFaults = draw(canvas, pageHeightMm, options->ZoomPercent); },
-        QFileInfo(input).fileName());
+        [&](Canvas& canvas) {
+            drawingFaults = draw(canvas, pageHeightMm, placed.ZoomPercent, placed.ShiftMm);
+        },
+        FigureJobName(*state, input));
     for (const FileError& fault : drawingFaults)
         cli::WarnFileError(fault);
     if (sent) {
-        cli::FileMessage(current.DeviceName, sent->text);
+        cli::Message(sent->text);
         return cli::ExitFailure;
     }
     return cli::ExitOk;

@@ -2,11 +2,11 @@
 // as PDF, SVG, PNG or BMP.
 #include "Commands.h"
 #include "FigureLoaders.h"
+#include "FigureOnPaper.h"
 #include "FigurePageArguments.h"
 #include "FileKinds.h"
 
 #include "common/CommonState.h"
-#include "drawing/BoundsCanvas.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"
 #include "render/RenderTargets.h"
@@ -24,7 +24,6 @@ namespace {
 
 struct RenderOptions : FigurePageOptions {
     QString Output;
-    bool Fit = false;
     double Dpi = 300;
 };
 
@@ -36,8 +35,6 @@ std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList
         const QString& a = args[k];
         if (a == u"-o" || a == u"--output") {
             if (!cli::TakeOptionValue(job, args, k, options.Output)) return std::nullopt;
-        } else if (a == u"--fit") {
-            options.Fit = true;
         } else if (a == u"--dpi") {
             if (!cli::TakeNumberOption(
                     job, args, k, 30, 2400,
@@ -52,10 +49,7 @@ std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList
         cli::UsageError(job, QStringLiteral("FILE と -o OUT を指定してください"));
         return std::nullopt;
     }
-    if (options.Fit && options.ZoomGiven) {
-        cli::UsageError(job, QStringLiteral("--zoom と --fit は一緒に使えません"));
-        return std::nullopt;
-    }
+    if (!FigurePageOptionsAgree(job, options)) return std::nullopt;
     if (!IsPageFileExtension(options.Output)) {
         cli::UsageError(job, options.Output +
                                  QStringLiteral(": 出力は .pdf、.svg、.png、.bmp のいずれかです"));
@@ -90,30 +84,6 @@ QString TitleOf(const CommonState& state, const QString& input) {
     title.replace(u'\n', u' ');
     title.replace(u'\r', u' ');
     return title.trimmed();
-}
-
-// The largest zoom up to 100 % at which the drawing fits the page: figures
-// scale about the base line 5 mm above the bottom edge at the left edge.
-double FitZoom(const QRectF& at100, const QSizeF& page) {
-    const double baseY = page.height() - 5;
-    double zoom = 100;
-    auto limit = [&zoom](double reach, double room) {
-        if (reach > room && reach > 0) zoom = std::min(zoom, 100 * room / reach);
-    };
-    limit(at100.right(), page.width());
-    limit(-at100.left(), 0.0);
-    limit(baseY - at100.top(), baseY);
-    limit(at100.bottom() - baseY, page.height() - baseY);
-    return std::max(zoom, 1.0);
-}
-
-QString OverflowText(const PageOverflow& o) {
-    QStringList sides;
-    const std::pair<double, const char*> parts[] = {
-        {o.Left, "左"}, {o.Top, "上"}, {o.Right, "右"}, {o.Bottom, "下"}};
-    for (const auto& [mm, side] : parts)
-        if (mm > 0) sides << QString::fromUtf8(side) + QStringLiteral(" %1 mm").arg(mm, 0, 'f', 1);
-    return sides.join(QStringLiteral("、"));
 }
 
 } // namespace
@@ -155,33 +125,12 @@ int RunRender(const QStringList& args) {
                      .arg(LargestDpiOf(page)));
     }
 
-    // Where the figure lands on the page, measured before it is drawn; --fit
-    // takes the largest zoom up to 100 % that keeps it on the page.
-    double zoom = options->ZoomPercent;
-    auto measure = [&](double z) {
-        return MeasurePageBounds(page, state->Styles,
-                                 [&](Canvas& canvas) { draw(canvas, pageMm.height(), z); });
-    };
-    QRectF drawn = measure(zoom);
-    if (options->Fit && OverflowOf(drawn, pageMm).Any()) {
-        zoom = FitZoom(drawn, pageMm);
-        // Text sizes and line ends do not scale exactly: step down until it fits.
-        for (drawn = measure(zoom); OverflowOf(drawn, pageMm).Any() && zoom > 1;
-             drawn = measure(zoom))
-            zoom = std::max(1.0, std::floor(zoom * 0.98));
-    }
-    if (const PageOverflow overflow = OverflowOf(drawn, pageMm); overflow.Any())
-        cli::Warning(input + QStringLiteral(": 図が用紙からはみ出しています (%1)。はみ出した部分は"
-                                            "切れます。--paper、--landscape、--zoom か --fit を"
-                                            "使ってください")
-                                 .arg(OverflowText(overflow)));
-    else if (options->Fit && zoom < 100)
-        cli::Message(QStringLiteral("倍率 %1 % で描きました").arg(zoom, 0, 'f', 1));
-
+    const PageFit placed = PlaceFigureOnPaper(input, *options, page, state->Styles, draw);
     std::vector<FileError> drawingFaults;
     const MaybeFileError saved =
-        SavePage(options->Output, page, state->Styles,
-                 [&](Canvas& canvas) { drawingFaults = draw(canvas, pageMm.height(), zoom); });
+        SavePage(options->Output, page, state->Styles, [&](Canvas& canvas) {
+            drawingFaults = draw(canvas, pageMm.height(), placed.ZoomPercent, placed.ShiftMm);
+        });
     for (const FileError& fault : drawingFaults)
         cli::WarnFileError(fault);
     if (saved) {

@@ -55,12 +55,13 @@ MaybeFileError LoadSheetFile(CommonState& state, const QString& path) {
 }
 
 std::vector<FileError> DrawSheetPage(const CommonState& state, Canvas& canvas, double pageHeightMm,
-                                     double zoomPercent) {
+                                     double zoomPercent, QPointF shiftMm) {
     DrawingSurface surface;
     surface.Target = &canvas;
     SheetView view;
     view.ZoomPercent = zoomPercent;
     view.PageHeightMm = pageHeightMm;
     view.OnPaper = true;
+    view.ShiftMm = shiftMm;
     return DrawSheet(state, surface, view);
 }

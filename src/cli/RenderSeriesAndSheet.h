@@ -5,6 +5,7 @@
 
 #include "common/FileError.h"
 
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,7 @@ MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path);
 MaybeFileError LoadSheetFile(CommonState& state, const QString& path);
 
 // Every place of the loaded layout on one page pageHeightMm high, as printed
-// (figures 4 mm left of their places on the picture). Returns the reading faults.
+// (figures 4 mm left of their places on the picture), moved by shiftMm when
+// fitted to the paper. Returns the reading faults.
 std::vector<FileError> DrawSheetPage(const CommonState& state, Canvas& canvas, double pageHeightMm,
-                                     double zoomPercent);
+                                     double zoomPercent, QPointF shiftMm = {});

@@ -39,6 +39,7 @@ TEST(PrintCli, BadInputIsOneLineAndNothingSent) {
         {{gauge, QStringLiteral("--copies"), QStringLiteral("1000")}, 2},
         {{gauge, QStringLiteral("--zoom"), QStringLiteral("0")}, 2},
         {{gauge, QStringLiteral("--paper"), QStringLiteral("A9")}, 2},
+        {{gauge, QStringLiteral("--fit"), QStringLiteral("--zoom"), QStringLiteral("50")}, 2},
         {{gauge, QStringLiteral("--printer")}, 2},
         {{Samples + QStringLiteral("nothing.STE")}, 1},
         {{Samples + QStringLiteral("BV-1.WLE")}, 1},
@@ -91,6 +92,47 @@ TEST(PrintCli, GaugeFigureThroughCupsOnA3Landscape) {
     EXPECT_NEAR(corner->PageMm.height(), 297, 1);
     EXPECT_NEAR(corner->LeftMm, 30, 0.5);
     EXPECT_NEAR(corner->BottomMm, 20 + 5, 0.5);
+}
+
+TEST(PrintCli, WarnsOfOverflowAsRenderDoesAndFits) {
+    const CupsPdfQueue queue = PrepareCupsPdfQueue(QStringLiteral(PELVARO_SOURCE_DIR));
+    if (!queue.Problem.isEmpty())
+        GTEST_SKIP() << "no cups-pdf queue on this machine: " << queue.Problem.toStdString();
+    QTemporaryDir dir;
+    // With the files the gauge file names, so that only the paper is talked of.
+    const QDir samples(Samples);
+    for (const QString& name : samples.entryList(QDir::Files))
+        QFile::copy(samples.filePath(name), dir.filePath(name));
+    const QString stem = QStringLiteral("fit-%1").arg(QCoreApplication::applicationPid());
+    const QString file = dir.filePath(stem + QStringLiteral(".STE"));
+    QFile::copy(Samples + QStringLiteral("BV-1.STE"), file);
+    const QStringList a4 = {QStringLiteral("--paper"), QStringLiteral("A4")};
+    const QStringList print =
+        QStringList{QStringLiteral("print"), file, QStringLiteral("--printer"), queue.Name} + a4;
+    const QStringList render =
+        QStringList{QStringLiteral("render"), file, QStringLiteral("-o"), dir.filePath("r.pdf")} +
+        a4;
+
+    // The sample is cut on A4 portrait: both say so in the same words.
+    const CliResult rendered = Cli(render);
+    ASSERT_EQ(rendered.Status, 0);
+    ASSERT_EQ(rendered.Err.size(), 1);
+    EXPECT_TRUE(rendered.Err[0].contains(QStringLiteral("はみ出しています (上 ")))
+        << rendered.Err[0].toStdString();
+    const QSet<QString> before = PdfFilesIn(queue.OutputFolder);
+    const CliResult printed = Cli(print);
+    ASSERT_EQ(printed.Status, 0) << printed.Err.join(u'\n').toStdString();
+    EXPECT_EQ(printed.Err, rendered.Err);
+    EXPECT_FALSE(WaitForNewPdf(queue.OutputFolder, before, stem).isEmpty());
+
+    // --fit: the zoom told alike, nothing cut.
+    const CliResult fitRendered = Cli(render + QStringList{QStringLiteral("--fit")});
+    const CliResult fitPrinted = Cli(print + QStringList{QStringLiteral("--fit")});
+    ASSERT_EQ(fitPrinted.Status, 0) << fitPrinted.Err.join(u'\n').toStdString();
+    ASSERT_EQ(fitRendered.Err.size(), 1);
+    EXPECT_TRUE(fitRendered.Err[0].contains(QStringLiteral("で描きました")))
+        << fitRendered.Err[0].toStdString();
+    EXPECT_EQ(fitPrinted.Err, fitRendered.Err);
 }
 
 } // namespace
