@@ -91,14 +91,16 @@ const cli::Job Jobs[] = {
      "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します",
      "  -o, --output OUT  .pdf または .csv\n" PAPER_OPTIONS CSV_OPTION, RunDataListJob},
     {"print",
-     "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] [--zoom PERCENT] "
+     "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] "
+     "[--zoom PERCENT | --fit] "
      "[--max-dates N] [--max-depths N] [--max-records N]",
      "図 (.STE/.TLE/.OGF/.ITG) をプレビューの印刷と同じようにプリンタで印刷します",
      "  --printer NAME    プリンタ (既定: 既定のプリンタ; 一覧は pelvaro-cli printers)\n"
      "  --paper P         用紙 (既定: プリンタの用紙)\n"
      "  --landscape       横向き (既定: プリンタの向き)\n"
      "  --copies N        部数 1～999 (既定: 1)\n"
-     "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n",
+     "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n"
+     "  --fit             用紙に収まる最大の倍率 (100 以下) で印刷します\n",
      RunPrint},
     {"printers", "",
      "インストールされたプリンタとその用紙を一覧にします (既定のプリンタに「既定」)", "",
