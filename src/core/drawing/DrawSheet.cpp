@@ -77,8 +77,9 @@ namespace {
 
 // The thin note an empty place shows on the picture in place of its figure.
 void NoteUnreadablePlace(const DrawingSurface& surface, const QString& file) {
+    // A note for the user looking at the picture: readable at any zoom.
     FontSpec font;
-    font.SizePt = 9 * surface.Zoom;
+    font.SizePt = 9;
     const QString text = QStringLiteral("図を読めません: ") + QFileInfo(file).fileName();
     constexpr int Grey = 8;
     surface.Target->DrawText(surface.ToTarget(0, 0) -

@@ -103,7 +103,7 @@ TEST_F(FrmCrosVewTest, AMissingFileIsToldOnceAndItsPlaceStaysEmpty) {
             if (a.pixel(x, y) != b.pixel(x, y)) changed |= QRect(x, y, 1, 1);
     const double pxPerMm = a.width() / 420.0;
     ASSERT_TRUE(changed.isValid());
-    EXPECT_LT(changed.height(), 6 * pxPerMm);
+    EXPECT_LT(changed.height(), 1.6 * 9 / 72 * sheet.logicalDpiY()); // one line of 9 points
     EXPECT_NEAR(changed.left(), 140 * pxPerMm, 2);
     EXPECT_NEAR(changed.bottom(), a.height() - 35 * pxPerMm, 3);
 
