@@ -1,11 +1,13 @@
 #include "gauge/STRmain.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "gauge/NewGaugeData.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <vector>
 
 STRmain::STRmain(CommonState& state, QWidget* parent)
     : QDialog(parent), state_(state), entry_(state) {
@@ -41,6 +44,17 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
     readingHeader_->setText(state_.JobKind == 1
                                 ? QStringLiteral("           0ﾟ        180ﾟ    Check")
                                 : QStringLiteral("    Normal    Reverse   Check"));
+
+    // Keyboard entry of the text fields, before the window's own rules so that
+    // these see the focus first (a depth cell may fill itself as it is entered).
+    std::vector<QWidget*> typed = {Chosamei_,   bvno_,      BVdep_,    GLHigt_,   TxtWLdata_,
+                                   TxbKousei1_, TxbHosei1_, TestDate_, TxbTTime_, TxtKiji_};
+    for (int r = 0; r < Rows; ++r)
+        typed.insert(typed.end(), {Bbdep_[r], R0_[r], R0_[Rows + r]});
+    for (QWidget* field : typed) {
+        SelectOnEntry(field);
+        RestoreOnEscape(field);
+    }
 
     // The fields of the keyboard chains and the field book cells they stand for.
     auto mark = [this](QWidget* widget, EntryField field, int row = 0) {
@@ -94,6 +108,11 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
             Refresh();
             TestDate_->setFocus(Qt::OtherFocusReason);
         });
+    // An Enter direction chosen by mouse or from a button: typing goes on in
+    // the last reading cell.
+    for (QRadioButton* option : OptNHoukou_)
+        connect(option, &QRadioButton::clicked, this,
+                [this] { FocusOn(entry_.LastReadingCell()); });
     for (int c = 0; c < Columns; ++c) {
         connect(OptSelect_[c], &QRadioButton::clicked, this, [this, c] {
             CommitPendingEdits();
@@ -151,20 +170,38 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
 
 void STRmain::closeEvent(QCloseEvent* event) {
     CommitPendingEdits();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("プログラムの終了"),
-                    InstrumentName() + QStringLiteral("を終了します"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("CloseQuestion"));
-    if (box.exec() != QMessageBox::Ok) {
-        event->ignore();
-        return;
+    if (saved_.Changed(state_)) {
+        // Unsaved work: saved, thrown away on purpose, or the window stays.
+        if (!ChangesSavedOrDropped()) {
+            event->ignore();
+            return;
+        }
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("プログラムの終了"),
+                        InstrumentName() + QStringLiteral("を終了します"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("CloseQuestion"));
+        if (box.exec() != QMessageBox::Ok) {
+            event->ignore();
+            return;
+        }
     }
     closeConfirmed_ = true;
     QDialog::closeEvent(event); // ends the dialog through reject()
     closeConfirmed_ = false;
 }
 
-// Esc asks like the close box does.
+// Esc never closes the window: it is no dialog, and a reflex Esc then Enter
+// must not end an evening's typing. Inside a field Esc restores the field.
+void STRmain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The close box ends the dialog through here once the question was answered.
 void STRmain::reject() {
     if (closeConfirmed_)
         QDialog::reject();

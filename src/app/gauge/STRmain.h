@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gauge/GaugeEntry.h"
+#include "gauge/GaugeEntryChanges.h"
 
 #include <QDialog>
 #include <array>
@@ -33,6 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:
@@ -68,7 +70,9 @@ private:
     void MergeFile();
     bool DatesInOneRun();
     bool SaveAs();
-    void Save();
+    bool Save();
+    // Before the data set goes (New, Open): false when the user stays with it.
+    bool ChangesSavedOrDropped();
     void PlotSettings();
     bool MeasurementsChosen();
     void WaterLevelData();
@@ -87,6 +91,7 @@ private:
 
     CommonState& state_;
     GaugeEntry entry_;
+    GaugeEntryChanges saved_; // the data set as last opened, started or saved
     bool refreshing_ = false;
     bool closeConfirmed_ = false;
     QLineEdit* editing_ = nullptr; // the field whose text the user is typing

@@ -3,6 +3,8 @@
 #include "gauge/STRmain.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
+#include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
 #include "drawing/FrmView.h"
@@ -89,7 +91,22 @@ void STRmain::NewData() {
     ShowDirection();
     Refresh();
     RowButtonsEnabled(false);
+    saved_.Take(state_);
     Chosamei_->setFocus(Qt::OtherFocusReason);
+}
+
+bool STRmain::ChangesSavedOrDropped() {
+    CommitPendingEdits();
+    if (!saved_.Changed(state_)) return true;
+    switch (AskToSaveChanges(this, windowTitle(), InstrumentName() + QStringLiteral("のデータ"))) {
+    case SaveAnswer::Save:
+        return Save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 // The grid after an open or a merge: the last date selected, the date field focused.
@@ -106,8 +123,9 @@ void STRmain::PositionAfterFile() {
 }
 
 void STRmain::OpenFile() {
+    if (!ChangesSavedOrDropped()) return;
     QFileDialog dialog(
-        this, QStringLiteral("開く"), FolderOf(state_.CurrentGaugeFile),
+        this, FileDialogTitle(false), FolderOf(state_.CurrentGaugeFile),
         GaugeFilter(QStringLiteral("Vendloテキスト (*.") +
                     state_.Styles.ExportExtensions[std::size_t(std::clamp(state_.JobKind, 0, 1))] +
                     QStringLiteral(")")));
@@ -132,6 +150,7 @@ void STRmain::OpenFile() {
     if (state_.StrCoefficent == 0) state_.StrCoefficent = 1.0f;
     if (state_.TiltCoefficent == 0) state_.TiltCoefficent = 0.02f;
     PositionAfterFile();
+    saved_.Take(state_);
     if (error) ShowFileError(this, *error); // the stratum file it names
     // Dates or depths beyond the limits were left out: saving would lose them.
     if (cut.Any())
@@ -141,7 +160,7 @@ void STRmain::OpenFile() {
 
 void STRmain::MergeFile() {
     QFileDialog dialog(
-        this, QStringLiteral("追加読み込み"), FolderOf(state_.CurrentGaugeFile),
+        this, FileDialogTitle(false), FolderOf(state_.CurrentGaugeFile),
         GaugeFilter(QStringLiteral("Vendloテキスト (*.") +
                     state_.Styles.ExportExtensions[std::size_t(std::clamp(state_.JobKind, 0, 1))] +
                     QStringLiteral(")")));
@@ -181,7 +200,7 @@ bool STRmain::SaveAs() {
     if (!DatesInOneRun()) return false;
     CountDates(state_);
     const QString ext = state_.GaugeExtension;
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), FolderOf(state_.CurrentGaugeFile),
+    QFileDialog dialog(this, FileDialogTitle(true), FolderOf(state_.CurrentGaugeFile),
                        GaugeFilter(QStringLiteral("Vendloテキスト (*.txt)")));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -202,25 +221,25 @@ bool STRmain::SaveAs() {
     if (!error || error->path != path) {
         state_.CurrentGaugeFile = path;
         ShowCaption();
+        saved_.Take(state_);
     }
     if (error) ShowFileError(this, *error);
     return !error;
 }
 
-void STRmain::Save() {
-    if (!DatesInOneRun()) return;
+bool STRmain::Save() {
+    if (!DatesInOneRun()) return false;
     CountDates(state_);
-    if (state_.CurrentGaugeFile.isEmpty()) {
-        SaveAs();
-        return;
-    }
+    if (state_.CurrentGaugeFile.isEmpty()) return SaveAs();
     state_.ErrorFileName = state_.CurrentGaugeFile;
-    if (const MaybeFileError error = WriteGaugeFile(state_, state_.CurrentGaugeFile))
-        ShowFileError(this, *error);
+    const MaybeFileError error = WriteGaugeFile(state_, state_.CurrentGaugeFile);
+    if (!error || error->path != state_.CurrentGaugeFile) saved_.Take(state_);
+    if (error) ShowFileError(this, *error);
+    return !error;
 }
 
 void STRmain::BrowseWaterLevelFile() {
-    QFileDialog dialog(this, QStringLiteral("水位ファイル"), FolderOf(TxtWLdata_->text()),
+    QFileDialog dialog(this, FileDialogTitle(false), FolderOf(TxtWLdata_->text()),
                        QStringLiteral("水位ファイル (*.WLE);;すべてのファイル (*.*)"));
     dialog.setObjectName(QStringLiteral("WaterLevelDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -3,6 +3,7 @@
 #include "gauge/STRmain.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 
 #include <QCheckBox>
@@ -58,6 +59,14 @@ std::optional<EntryKey> ChainKey(const QKeyEvent* event) {
     default:
         return std::nullopt;
     }
+}
+
+// Alt+Z and Alt+Y choose the Enter direction (0 down, 1 right); -1 for other keys.
+int EnterDirectionKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods != Qt::AltModifier) return -1;
+    return event->key() == Qt::Key_Z ? 0 : event->key() == Qt::Key_Y ? 1 : -1;
 }
 
 // Whether a key belongs to the chain of the field, so that a refused move
@@ -207,14 +216,17 @@ std::optional<EntryFocus> STRmain::FieldOf(const QObject* widget) const {
 void STRmain::FocusOn(const EntryFocus& field) {
     QWidget* widget = WidgetOf(field);
     if (!widget || !widget->isEnabled()) return;
-    if (widget->hasFocus())
-        EnterField(field); // the view moved under the cell: enter it afresh
-    else
+    if (widget->hasFocus()) {
+        // The view moved under the cell: enter it afresh.
+        EnterField(field);
+        EnterAgain(widget);
+    } else
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+// Entering a field; its text is then selected by the field's entry rules
+// (SelectOnEntry), in the moment the focus arrives and never later.
 void STRmain::EnterField(const EntryFocus& field) {
-    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(field));
     switch (field.Field) {
     case EntryField::Check:
         // The check value is shown only; its row's second reading takes the focus.
@@ -239,14 +251,6 @@ void STRmain::EnterField(const EntryFocus& field) {
         break;
     }
     RowButtonsEnabled(entry_.RowEditsEnabled());
-    // Keyboard entry replaces what a field holds, as Tab does in any text box.
-    if (edit) {
-        edit->selectAll();
-        // A mouse click places the caret after the focus arrives; select again then.
-        QTimer::singleShot(0, edit, [edit] {
-            if (edit->hasFocus()) edit->selectAll();
-        });
-    }
 }
 
 void STRmain::LeaveField(const EntryFocus& field, Qt::FocusReason reason) {
@@ -309,7 +313,18 @@ void STRmain::CommitPendingEdits() {
 }
 
 bool STRmain::HandleKey(const EntryFocus& field, QKeyEvent* event) {
+    // The Enter direction is chosen here, at once, so that the keys typed
+    // after it go on in the field and the next Enter already follows it.
+    if (const int direction = EnterDirectionKey(event); direction >= 0) {
+        OptNHoukou_[std::size_t(direction)]->setChecked(true);
+        return true;
+    }
     if (field.Field == EntryField::Memo) return false;
+    // Tab leaves a date field only with a date that can be taken, as Enter does,
+    // so that the keys after it never land in the next field and then go back.
+    if ((field.Field == EntryField::Date || field.Field == EntryField::Time) &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+        return !CommitDateField(field.Field == EntryField::Time);
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (field.Field == EntryField::Date && event->key() == Qt::Key_M &&
@@ -398,6 +413,14 @@ bool STRmain::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<EntryFocus> field = FieldOf(watched);
     if (!field) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The field takes Alt+Z and Alt+Y itself instead of the option buttons'
+        // access keys, which would click them a moment later.
+        if (EnterDirectionKey(static_cast<QKeyEvent*>(event)) >= 0) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         if (HandleKey(*field, static_cast<QKeyEvent*>(event))) return true;
         break;

@@ -89,7 +89,11 @@ void STRmain::BuildMenusAndToolbar(QVBoxLayout* layout) {
     };
     const std::vector<std::pair<const char16_t*, std::vector<Item>>> menus = {
         {u"ファイル(&F)",
-         {{"mnuNew", u"新規作成(&N)", [this] { NewData(); }, u"新規作成"},
+         {{"mnuNew", u"新規作成(&N)",
+           [this] {
+               if (ChangesSavedOrDropped()) NewData();
+           },
+           u"新規作成"},
           {"mnuOpen", u"開く(&O)", [this] { OpenFile(); }, u"開く"},
           {"mnuMerge", u"追加読み込み(&R)", [this] { MergeFile(); }, u"追加"},
           {"mnuSaveAs", u"名前を付けて保存(&A)", [this] { SaveAs(); }, u"保存"},

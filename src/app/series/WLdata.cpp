@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,6 +123,7 @@ void WLdata::BuildMenus() {
     QMenu* file = menuBar_->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* newAction = add(file, "mnuNew", QStringLiteral("新規作成(&N)"), [this] {
+        if (!ChangesSavedOrDropped()) return;
         NewSeries();
         TxbWName_[1]->setFocus();
     });
@@ -296,8 +298,12 @@ QWidget* WLdata::BuildHeader() {
 
     headerChain_ = {TxbFixTime_, TxbWName_[1], TxbWName_[0], TxbTani_,  TxbSyosuu_,
                     TxbBVdep_,   TxbGLH_,      TxbPWL_[0],   TxbPWL_[1]};
-    for (QLineEdit* box : headerChain_)
+    // Keyboard entry first, then the window's own rules (see SelectOnEntry).
+    for (QLineEdit* box : headerChain_) {
+        SelectOnEntry(box);
+        RestoreOnEscape(box);
         box->installEventFilter(this);
+    }
     return header;
 }
 
@@ -321,6 +327,8 @@ QWidget* WLdata::BuildGrid() {
             if (c < 3) box->setValidator(dateValidator(c == 0 ? 4 : 2));
             box->setProperty("gridColumn", c);
             box->setProperty("gridRow", r);
+            SelectOnEntry(box);
+            RestoreOnEscape(box);
             box->installEventFilter(this);
             R0_[index] = box;
         }
@@ -338,6 +346,8 @@ QWidget* WLdata::BuildGrid() {
         T0_[r]->setAlignment(Qt::AlignRight);
         T0_[r]->setProperty("gridColumn", static_cast<int>(GridColumn::Time));
         T0_[r]->setProperty("gridRow", r);
+        SelectOnEntry(T0_[r]);
+        RestoreOnEscape(T0_[r]);
         T0_[r]->installEventFilter(this);
         ChkLine_[r] = new QCheckBox(frame);
         ChkLine_[r]->setObjectName(QStringLiteral("ChkLine[%1]").arg(r));
@@ -436,6 +446,16 @@ void WLdata::ShowUnitLabels() {
     LblPWLUnit_[1]->setText(unit);
 }
 
+// Esc never closes the window: it is no dialog, and a reflex Esc then Enter
+// must not throw away the rows typed. Inside a box Esc restores the box.
+void WLdata::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void WLdata::reject() {
     if (!closeConfirmed_ && !AskClose()) return;
     closeConfirmed_ = true;
@@ -443,6 +463,8 @@ void WLdata::reject() {
 }
 
 bool WLdata::AskClose() {
+    // Unsaved rows: saved, thrown away on purpose, or the window stays.
+    if (Changed()) return ChangesSavedOrDropped();
     return AskOkCancel(KindNames()[Kind()] + QStringLiteral("プログラムを終了します"),
                        QStringLiteral("プログラムの終了"));
 }

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 struct CommonState;
 class QAction;
@@ -48,8 +50,8 @@ public:
     void NewSeries();
     void OpenSeries();
     void MergeSeries();
-    void SaveSeriesAs();
-    void SaveSeries();
+    bool SaveSeriesAs();
+    bool SaveSeries();
     void SortRows();
     void InsertRow();
     void DeleteRow();
@@ -61,6 +63,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct GridBox {
@@ -132,6 +135,24 @@ private:
     void OpenUsage();
     void OpenVersion();
 
+    // The series as last opened, started or saved: kind, header and the rows
+    // holding values. Closing, New and Open ask to save when it changed.
+    struct SeriesState {
+        int kind = 0;
+        QString kindText, pointName, unit;
+        int decimals = 0;
+        float wellDepth = 0, refHeight = 0, level1 = 0, level2 = 0;
+        std::vector<std::pair<int, SeriesGridRow>> rows;
+        friend bool operator==(const SeriesState&, const SeriesState&) = default;
+    };
+    SeriesState CurrentState() const;
+    bool Changed() const { return !(CurrentState() == saved_); }
+    // Before the series goes (New, Open): false when the user stays with it.
+    bool ChangesSavedOrDropped();
+    // Values after a row that ends the data: told, and the user goes back to
+    // that row (false) or on without them (true).
+    bool HoleAccepted();
+
     bool AskClose();
     bool AskOkCancel(const QString& text, const QString& title);
     void Warn(const QString& text, const QString& title);
@@ -149,6 +170,7 @@ private:
     bool suppressLeave_ = false; // the box losing the focus was left already
     float valueAtFocus_ = NoValue;
     bool closeConfirmed_ = false;
+    SeriesState saved_;
 
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolBar_ = nullptr;

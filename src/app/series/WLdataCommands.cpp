@@ -3,6 +3,8 @@
 #include "series/WLdata.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
+#include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
 #include "plotsettings/FrmWLGSet.h"
 #include "reports/FrmDListSet.h"
@@ -52,6 +54,67 @@ void WLdata::NewSeries() {
     SetLabels(true);
     ApplyFieldRules();
     RefreshGrid();
+    saved_ = CurrentState();
+}
+
+WLdata::SeriesState WLdata::CurrentState() const {
+    const int k = Kind();
+    const SeriesSet& set = k == SeriesRain ? state_.Series.RainSet : state_.Series.LevelSet;
+    SeriesState now;
+    now.kind = k;
+    now.kindText = set.KindText;
+    now.pointName = set.PointName;
+    now.unit = state_.SeriesUnit[k];
+    now.decimals = state_.SeriesDecimals[k];
+    now.wellDepth = set.WellDepth;
+    now.refHeight = set.RefHeight;
+    now.level1 = set.RefLevel1;
+    now.level2 = set.RefLevel2;
+    now.rows = grid_.ValueRows();
+    return now;
+}
+
+bool WLdata::ChangesSavedOrDropped() {
+    if (!Changed()) return true;
+    switch (AskToSaveChanges(this, windowTitle(), KindName() + QStringLiteral("のデータ"))) {
+    case SaveAnswer::Save:
+        return SaveSeries();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool WLdata::HoleAccepted() {
+    const SeriesHole hole = grid_.FindHole();
+    if (hole.Row == 0) return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("データの途切れ"),
+                    QStringLiteral("%1 行目が空いているため、データは %2 行目までです。\n"
+                                   "そのあとに入力されている %3 行は、保存、追加読み込み、"
+                                   "印刷の対象になりません。\n\n"
+                                   "「戻る」で %1 行目に戻ります。「続ける」では %2 行目までで続けます。")
+                        .arg(hole.Row)
+                        .arg(hole.Row - 1)
+                        .arg(hole.LeftOut),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("HoleQuestion"));
+    QPushButton* back = box.addButton(QStringLiteral("戻る(&B)"), QMessageBox::RejectRole);
+    box.addButton(QStringLiteral("続ける(&G)"), QMessageBox::AcceptRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    if (box.clickedButton() != back) return true;
+    // Shown without a refresh: a refresh would empty the rows after the end.
+    if (grid_.VisibleOf(hole.Row) < 0) {
+        grid_.TopRow = std::max(hole.Row - 1, 0);
+        ShowGrid();
+    }
+    const SeriesGridRow& d = grid_.Row(hole.Row);
+    const bool dated = d.Month != 0 && d.Day != 0;
+    FocusBox(dated ? GridColumn::Value : GridColumn::Year, grid_.VisibleOf(hole.Row));
+    return false;
 }
 
 QStringList WLdata::OpenFilters() const {
@@ -69,7 +132,8 @@ QString WLdata::ExistingPath() const {
 }
 
 void WLdata::OpenSeries() {
-    const QString path = askPath_(QStringLiteral("開く"), OpenFilters(), false);
+    if (!ChangesSavedOrDropped()) return;
+    const QString path = askPath_(FileDialogTitle(false), OpenFilters(), false);
     if (path.isEmpty()) return;
     const int k = Kind();
     const int flag = k == SeriesRain ? 0 : 1;
@@ -95,6 +159,8 @@ void WLdata::OpenSeries() {
         if (k == SeriesOther) SetLabels(false);
     }
     RefreshGrid();
+    // A file read in full is the saved series; one read in part is not.
+    if (!error && !cut.Any()) saved_ = CurrentState();
     FocusBox(GridColumn::Year, 0);
     if (error) ShowFileError(this, *error);
     // Records past the limit were left out: Save asks for a name.
@@ -104,8 +170,10 @@ void WLdata::OpenSeries() {
 }
 
 void WLdata::MergeSeries() {
+    ClearIncompleteVisibleRows();
+    if (!HoleAccepted()) return;
     const int n = grid_.DataEnd();
-    const QString path = askPath_(QStringLiteral("追加読み込み"), OpenFilters(), false);
+    const QString path = askPath_(FileDialogTitle(false), OpenFilters(), false);
     if (path.isEmpty()) return;
     const SeriesMergeResult result = MergeSeriesFile(state_, path, n);
     int row = n;
@@ -165,8 +233,9 @@ bool WLdata::WriteCurrent(const QString& path) {
     return !error;
 }
 
-void WLdata::SaveSeriesAs() {
+bool WLdata::SaveSeriesAs() {
     ClearIncompleteVisibleRows();
+    if (!HoleAccepted()) return false;
     static const std::array<const char*, 3> names = {
         "水位ファイル (*.WLE)", "降水量ファイル (*.RDF)", "水位ファイル (*.TDE)"};
     static const std::array<const char*, 3> extensions = {"WLE", "RDF", "TDE"};
@@ -174,25 +243,26 @@ void WLdata::SaveSeriesAs() {
     const QStringList filters = {QString::fromUtf8(names[k]),
                                  QStringLiteral("Vendloテキスト (*.txt)"),
                                  QStringLiteral("すべてのファイル (*.*)")};
-    QString path = askPath_(QStringLiteral("名前を付けて保存"), filters, true);
-    if (path.isEmpty()) return;
+    QString path = askPath_(FileDialogTitle(true), filters, true);
+    if (path.isEmpty()) return false;
     // A name typed without an extension gets the kind's own.
     if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.'))
         path += u'.' + QString::fromUtf8(extensions[k]);
-    if (!MoveGridIntoSet() || !WriteCurrent(path)) return;
+    if (!MoveGridIntoSet() || !WriteCurrent(path)) return false;
     state_.CurrentSeriesFile[k] = path;
     SetCaption(path);
     if (k == SeriesRain) TxbWName_[0]->setText(state_.Series.RainSet.PointName);
+    saved_ = CurrentState();
+    return true;
 }
 
-void WLdata::SaveSeries() {
-    ClearIncompleteVisibleRows();
+bool WLdata::SaveSeries() {
     const QString path = state_.CurrentSeriesFile[Kind()];
-    if (path.isEmpty()) {
-        SaveSeriesAs();
-        return;
-    }
-    if (MoveGridIntoSet()) WriteCurrent(path);
+    if (path.isEmpty()) return SaveSeriesAs();
+    ClearIncompleteVisibleRows();
+    if (!HoleAccepted() || !MoveGridIntoSet() || !WriteCurrent(path)) return false;
+    saved_ = CurrentState();
+    return true;
 }
 
 void WLdata::SortRows() {
@@ -251,7 +321,7 @@ void WLdata::SetAllLineFlags(int flag) {
 
 void WLdata::OpenRecords(bool annual) {
     ClearIncompleteVisibleRows();
-    if (!MoveGridIntoSet()) return;
+    if (!HoleAccepted() || !MoveGridIntoSet()) return;
     state_.SeriesPrintFile = state_.CurrentSeriesFile[Kind()];
     if (annual) {
         FrmWLPSet window(state_, this, state_.SeriesPrintFile);

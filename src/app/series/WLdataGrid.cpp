@@ -3,6 +3,7 @@
 #include "series/WLdata.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "series/SeriesGridText.h"
 
@@ -117,6 +118,7 @@ void WLdata::FocusBox(GridColumn column, int visible) {
     if (box->hasFocus()) {
         // The box stays where it is while the rows move under it.
         GridFocusIn({column, visible});
+        EnterAgain(box);
         return;
     }
     suppressLeave_ = true;
@@ -137,16 +139,13 @@ bool WLdata::eventFilter(QObject* watched, QEvent* event) {
     GridBox grid;
     const bool inGrid = FindBox(watched, grid);
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        // The box takes the focus first, so that the selection made here holds.
-        box->event(event);
+    case QEvent::FocusIn:
+        // The box's entry rules select its text after this (SelectOnEntry).
         if (inGrid)
             GridFocusIn(grid);
         else
             HeaderFocusIn(box);
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) box->selectAll();
-        return true;
-    }
+        return false;
     case QEvent::FocusOut:
         box->event(event);
         if (suppressLeave_) return true;
@@ -173,7 +172,6 @@ void WLdata::GridFocusIn(const GridBox& box) {
     if (Box(GridColumn::Value, box.visible)->text().isEmpty()) grid_.Row(row).Value = NoValue;
     CmdIns_->setEnabled(true);
     CmdDel_->setEnabled(true);
-    Box(box.column, box.visible)->selectAll();
     if (box.column == GridColumn::Time) return;
     lastBox_ = box;
     haveLastBox_ = true;
@@ -313,8 +311,9 @@ bool WLdata::GridKey(const GridBox& box, int key, Qt::KeyboardModifiers modifier
 void WLdata::EnterInValue(int visible) {
     QLineEdit* box = Box(GridColumn::Value, visible);
     if (ParseValueBox(box->text()).kind == ValueBoxInput::Invalid) {
+        // The text stays as typed, unselected: keys typed ahead add to it
+        // (and keep it refused) instead of replacing it and landing a row early.
         QApplication::beep();
-        box->selectAll();
         return;
     }
     const int row = grid_.DataRow(visible);

@@ -71,8 +71,7 @@ void WLdata::ConnectHeaderBoxes() {
     });
 }
 
-void WLdata::HeaderFocusIn(QLineEdit* box) {
-    box->selectAll();
+void WLdata::HeaderFocusIn(QLineEdit*) {
     CmdIns_->setEnabled(false);
     CmdDel_->setEnabled(false);
 }

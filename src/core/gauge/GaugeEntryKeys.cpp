@@ -170,8 +170,11 @@ std::optional<EntryFocus> GaugeEntry::DateTimeKey(const EntryFocus& from, EntryK
     switch (key) {
     case EntryKey::Enter:
         if (date) return EntryFocus{EntryField::Time, 0};
-        return Data().Depth(DepthIndex(0)) != 0 ? EntryFocus{EntryField::First, 0}
-                                                : EntryFocus{EntryField::Depth, 0};
+        // A date's readings start at depth 1 whatever part of the list is in
+        // view: the view goes back to the top first.
+        offset_ = 0;
+        return Data().Depth(1) != 0 ? EntryFocus{EntryField::First, 0}
+                                    : EntryFocus{EntryField::Depth, 0};
     case EntryKey::Down:
         return date ? EntryFocus{EntryField::Time, 0} : EntryFocus{EntryField::Depth, 0};
     case EntryKey::Up:

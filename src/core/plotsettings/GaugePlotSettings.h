@@ -47,4 +47,6 @@ struct GaugePlotSettings {
     float MmPerDayOrDefault() const { return MmPerDay == 0 ? 1.0f : MmPerDay; }
     int LeftMarginOrDefault() const { return LeftMargin == 0 ? 30 : LeftMargin; }
     int BottomMarginOrDefault() const { return BottomMargin == 0 ? 20 : BottomMargin; }
+
+    friend bool operator==(const GaugePlotSettings&, const GaugePlotSettings&) = default;
 };

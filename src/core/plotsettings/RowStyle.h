@@ -13,6 +13,8 @@ struct RowStyle {
     QString Mark = QStringLiteral("●"); // the mark character, or "なし"
     float MarkSize = 5;                  // points
     int Draw = 0;                        // 1 = drawn
+
+    friend bool operator==(const RowStyle&, const RowStyle&) = default;
 };
 
 using RowStyleTable = std::array<RowStyle, 10>;

@@ -80,6 +80,21 @@ int SeriesGrid::DataEnd() const {
     return i - 1;
 }
 
+SeriesHole SeriesGrid::FindHole() const {
+    const int end = DataEnd() + 1;
+    int leftOut = 0;
+    for (int i = end; i <= maxRows_; ++i)
+        if (!IsMissingValue(Row(i).Value)) ++leftOut;
+    return leftOut > 0 ? SeriesHole{end, leftOut} : SeriesHole{};
+}
+
+std::vector<std::pair<int, SeriesGridRow>> SeriesGrid::ValueRows() const {
+    std::vector<std::pair<int, SeriesGridRow>> rows;
+    for (int i = 1; i <= maxRows_; ++i)
+        if (!IsMissingValue(Row(i).Value)) rows.emplace_back(i, Row(i));
+    return rows;
+}
+
 void SeriesGrid::Refresh() {
     Count = DataEnd();
     // The row after the data and a few behind it lose their dates, so that a

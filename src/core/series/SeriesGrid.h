@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct SeriesSet;
@@ -31,6 +32,15 @@ struct SeriesGridRow {
     int Seconds = 0; // measurement time of day
     float Value = NoValue;
     int LineFlag = 1;
+
+    friend bool operator==(const SeriesGridRow&, const SeriesGridRow&) = default;
+};
+
+// A row that ends the data while rows holding values follow it: they would be
+// left out of a save, a merge or a print.
+struct SeriesHole {
+    int Row = 0;     // the first row that is not complete; 0 = no hole
+    int LeftOut = 0; // rows from there on that hold a value
 };
 
 // What moving the complete rows into a set found.
@@ -62,6 +72,10 @@ public:
     bool IsComplete(int i) const;
     // The number of complete rows from row 1 on (where a refresh puts Count).
     int DataEnd() const;
+    // The row where the data end when values follow it, and how many.
+    SeriesHole FindHole() const;
+    // The rows holding a value, with their numbers: what saving keeps or loses.
+    std::vector<std::pair<int, SeriesGridRow>> ValueRows() const;
     // Finds the data end, empties the dates (and values) of the row there and
     // the five after it, and keeps TopRow within the scroll range.
     void Refresh();

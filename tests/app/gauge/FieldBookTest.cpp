@@ -70,13 +70,9 @@ TEST(GaugeWindowFieldBook, TypedByKeyboardSavedAndReadBack) {
     w.Key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_TRUE(w.Text(QStringLiteral("TestDate")).isEmpty());
     w.Type(QStringLiteral("2003/6/12"));
+    // Alt+Y chooses at once and typing goes on in the field.
     w.Key(Qt::Key_Y, Qt::AltModifier);
-    auto* right = w.Find<QRadioButton>(QStringLiteral("OptNHoukou[1]"));
-    for (int i = 0; i < 100 && !right->isChecked(); ++i) // an access key clicks animated
-        QTest::qWait(10);
-    EXPECT_TRUE(right->isChecked());
-    EXPECT_EQ(w.FocusName(), QStringLiteral("OptNHoukou[1]"));
-    w.Key(Qt::Key_Tab);
+    EXPECT_TRUE(w.Find<QRadioButton>(QStringLiteral("OptNHoukou[1]"))->isChecked());
     ASSERT_EQ(w.FocusName(), QStringLiteral("TestDate"));
     EXPECT_EQ(w.Text(QStringLiteral("TestDate")), QStringLiteral("2003/6/12"));
     w.Key(Qt::Key_Down);

@@ -79,7 +79,11 @@ struct GaugeWindow {
     }
     ~GaugeWindow() {
         if (window->isVisible()) {
-            AnswerBox(QMessageBox::Ok);
+            // The close question, or the save question of changed data.
+            WhenModal<QMessageBox>([](QMessageBox* box) {
+                QAbstractButton* button = box->button(QMessageBox::Discard);
+                (button ? button : box->button(QMessageBox::Ok))->click();
+            });
             window->close();
         }
     }

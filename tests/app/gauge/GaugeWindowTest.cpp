@@ -256,10 +256,23 @@ TEST(GaugeWindowClose, CancelKeepsTheWindowAndItsData) {
     QString text, title;
     AnswerBox(QMessageBox::Cancel, &text, &title);
     w.window->close();
+    EXPECT_EQ(text, QStringLiteral("パイプ歪計のデータは変更されています。保存しますか？"));
+    EXPECT_EQ(title, QStringLiteral("パイプ歪計 - 新規データ"));
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_EQ(w.state->GaugeData.SurveyName, QStringLiteral("survey"));
+    AnswerBox(QMessageBox::Discard);
+    w.window->close();
+    EXPECT_FALSE(w.window->isVisible());
+}
+
+TEST(GaugeWindowClose, WithNothingChangedTheCloseQuestionIsAsked) {
+    GaugeWindow w;
+    QString text, title;
+    AnswerBox(QMessageBox::Cancel, &text, &title);
+    w.window->close();
     EXPECT_EQ(text, QStringLiteral("パイプ歪計を終了します"));
     EXPECT_EQ(title, QStringLiteral("プログラムの終了"));
     EXPECT_TRUE(w.window->isVisible());
-    EXPECT_EQ(w.state->GaugeData.SurveyName, QStringLiteral("survey"));
     AnswerBox(QMessageBox::Ok);
     w.window->close();
     EXPECT_FALSE(w.window->isVisible());

@@ -29,9 +29,12 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const bool closing = box->windowTitle() == QStringLiteral("プログラムの終了");
+            // The save question of changed data closes like the close question.
+            QAbstractButton* discard = box->button(QMessageBox::Discard);
+            const bool closing =
+                discard || box->windowTitle() == QStringLiteral("プログラムの終了");
             QAbstractButton* cancel = box->button(QMessageBox::Cancel);
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QAbstractButton* ok = discard ? discard : box->button(QMessageBox::Ok);
             if (cancel && ((closing && !allowClose) || (!closing && random_() % 2)))
                 cancel->click();
             else if (ok)

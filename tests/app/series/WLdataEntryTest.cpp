@@ -229,16 +229,31 @@ TEST_F(WLdataWindow, CancelOnTheCloseQuestionKeepsTheWindowAndItsData) {
     QString text, title;
     AnswerNextBox(QMessageBox::Cancel, &text, &title);
     window->close();
-    EXPECT_EQ(text, "水位プログラムを終了します");
-    EXPECT_EQ(title, "プログラムの終了");
+    EXPECT_EQ(text, "水位のデータは変更されています。保存しますか？");
+    EXPECT_EQ(title, "水位 - 新規データ");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(R0(45)->text(), "7.500");
     EXPECT_EQ(window->Grid().Row(1).Value, 7.5f);
 
-    AnswerNextBox(QMessageBox::Cancel);
+    // Esc asks nothing and closes nothing.
     QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(window->isVisible());
 
+    AnswerNextBox(QMessageBox::Discard);
+    Action("mnuEnd")->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WLdataWindow, WithNothingChangedTheCloseQuestionIsAsked) {
+    Open(SeriesWaterLevel);
+    QString text, title;
+    AnswerNextBox(QMessageBox::Cancel, &text, &title);
+    window->close();
+    EXPECT_EQ(text, "水位プログラムを終了します");
+    EXPECT_EQ(title, "プログラムの終了");
+    EXPECT_TRUE(window->isVisible());
     AnswerNextBox(QMessageBox::Ok);
     Action("mnuEnd")->trigger();
     EXPECT_FALSE(window->isVisible());
