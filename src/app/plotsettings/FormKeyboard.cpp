@@ -1,22 +1,17 @@
 #include "plotsettings/FormKeyboard.h"
 
+#include "common/FormWidgets.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 bool KeepsArrows(const QWidget* w) {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QPlainTextEdit*>(w);
-}
-
-void SelectAllOf(QWidget* w) {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
-    if (edit) edit->selectAll();
 }
 
 } // namespace
@@ -42,7 +37,6 @@ void FormKeyboard::Watch(QWidget* field) {
     field->installEventFilter(this);
     connect(field, &QObject::destroyed, this, [this, field] {
         watched_.removeAll(field);
-        selecting_.removeAll(field);
         for (Targets* map : {&enter_, &down_, &up_, &right_})
             map->remove(field);
         leave_.remove(field);
@@ -51,7 +45,7 @@ void FormKeyboard::Watch(QWidget* field) {
 
 void FormKeyboard::SelectOnEntry(QWidget* field) {
     Watch(field);
-    if (!selecting_.contains(field)) selecting_.append(field);
+    ::SelectOnEntry(field);
 }
 
 void FormKeyboard::OnLeave(QWidget* field, std::function<void()> handler) {
@@ -88,16 +82,6 @@ bool FormKeyboard::eventFilter(QObject* watched, QEvent* event) {
         to->setFocus(Qt::TabFocusReason);
         return true;
     }
-    case QEvent::FocusIn:
-        if (selecting_.contains(watched)) {
-            // After the click that gave the focus, which would place the caret.
-            QPointer<QWidget> w = static_cast<QWidget*>(watched);
-            SelectAllOf(w);
-            QTimer::singleShot(0, this, [w] {
-                if (w && w->hasFocus()) SelectAllOf(w);
-            });
-        }
-        break;
     case QEvent::FocusOut: {
         // A list's own popup taking the focus, or another window becoming
         // active, is no leaving of the field.

@@ -25,7 +25,8 @@ public:
     void SetUp(QWidget* from, QWidget* to) { Set(up_, from, to); }
     void SetRight(QWidget* from, QWidget* to) { Set(right_, from, to); }
 
-    // Entering the field (a text box or an editable list) selects its text.
+    // Entering the field (a text box or an editable list) selects its text
+    // (see the free SelectOnEntry).
     void SelectOnEntry(QWidget* field);
     // Runs the handler whenever the field loses the focus. The window deletes
     // its keyboard first when it goes, so that no handler runs on a window
@@ -42,6 +43,5 @@ private:
 
     Targets enter_, down_, up_, right_;
     QHash<QObject*, std::function<void()>> leave_;
-    QList<QObject*> selecting_;
     QList<QObject*> watched_;
 };

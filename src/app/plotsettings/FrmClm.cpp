@@ -286,7 +286,7 @@ QString FrmClm::StratumPath() const {
 void FrmClm::OpenFile() {
     PathRequest request;
     request.Parent = this;
-    request.Title = QStringLiteral("地層区分ファイルを開く");
+    request.Title = FileDialogTitle(false);
     request.Filters = {QStringLiteral("地層区分ファイル (*.CLM)"),
                        QStringLiteral("岩盤柱状BASEファイル (*.GAN)"),
                        QStringLiteral("すべてのファイル (*.*)")};
@@ -307,7 +307,7 @@ void FrmClm::OpenFile() {
 void FrmClm::SaveAs() {
     PathRequest request;
     request.Parent = this;
-    request.Title = QStringLiteral("地層区分ファイルの保存");
+    request.Title = FileDialogTitle(true);
     request.Filters = {QStringLiteral("地層区分ファイル (*.CLM)"),
                        QStringLiteral("すべてのファイル (*.*)")};
     request.Start = StratumPath();

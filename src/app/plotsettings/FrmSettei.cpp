@@ -1,6 +1,7 @@
 #include "plotsettings/FrmSettei.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "plotsettings/FormKeyboard.h"
 #include "plotsettings/FrmClm.h"
@@ -253,7 +254,7 @@ void FrmSettei::NameAboveClicked(bool checked) {
 void FrmSettei::Browse(QLineEdit* box, const QString& filter) {
     PathRequest request;
     request.Parent = this;
-    request.Title = QStringLiteral("ファイルを開く");
+    request.Title = FileDialogTitle(false);
     request.Filters = {filter, QStringLiteral("すべてのファイル (*.*)")};
     request.Start = box->text();
     const QString path = AskPath(request);

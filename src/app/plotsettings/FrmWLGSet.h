@@ -40,6 +40,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct FileRow {
@@ -89,7 +90,10 @@ private:
     void CmdOKClick();
     void CmdDataListClick();
     void CmdOpenClick();
-    void CmdSaveClick(int index);
+    void CmdSaveClick(int index) { SaveSettings(index); }
+    bool SaveSettings(int index);
+    // Before the settings go (クリア, 開く, 終了): false when the user stays with them.
+    bool ChangesSavedOrDropped();
     void CmdFsansyoClick();
     void CmdRDFClick();
     void ShowPreview();
@@ -111,6 +115,7 @@ private:
     int page_ = 0;
     int lastPathRow_ = 0;
     bool newData_ = true; // the caption reads "新規データ": Overwrite asks for a name
+    SeriesPlotSettings saved_; // the settings as last opened, started or saved
     bool filling_ = false;
 
     QLineEdit* TxbChikumei_ = nullptr;

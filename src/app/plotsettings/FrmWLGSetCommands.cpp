@@ -3,11 +3,14 @@
 #include "plotsettings/FrmWLGSet.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
+#include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
 #include "drawing/FrmView.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "reports/FrmSorting.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -71,7 +74,29 @@ void FrmWLGSet::CmdDataListClick() {
     OpenDataList(state_, this);
 }
 
+bool FrmWLGSet::ChangesSavedOrDropped() {
+    if (Collect() == saved_) return true;
+    switch (AskToSaveChanges(this, windowTitle(), QStringLiteral("作図書式"))) {
+    case SaveAnswer::Save:
+        return SaveSettings(0);
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FrmWLGSet::closeEvent(QCloseEvent* event) {
+    if (!ChangesSavedOrDropped()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 void FrmWLGSet::CmdOpenClick() {
+    if (!ChangesSavedOrDropped()) return;
     const QString path = AskOpenPath({PlotFileFilter, AllFilesFilter});
     if (path.isEmpty()) return;
     const MaybeFileError error = ReadSeriesPlotFile(state_, path);
@@ -80,25 +105,28 @@ void FrmWLGSet::CmdOpenClick() {
     // Overwrite asks for a name.
     Fill();
     SetCaption(error ? QString() : path);
+    if (!error) saved_ = Collect();
     TxbYname_->setFocus();
     UpdateAxisLabels();
 }
 
-void FrmWLGSet::CmdSaveClick(int index) {
+bool FrmWLGSet::SaveSettings(int index) {
     const std::optional<SeriesPlotSettings> settings = StoreChecked();
-    if (!settings) return;
+    if (!settings) return false;
     Commit(*settings);
     // Overwrite writes to the file last read or written, unless the window
     // was started anew since: then it asks like Save.
     const bool overwrite = index == 0 && !newData_ && !state_.SeriesPlotFileName.isEmpty();
     const QString path = overwrite ? state_.SeriesPlotFileName : AskSavePath();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     if (const MaybeFileError error = WriteSeriesPlotFile(state_, path)) {
         ShowFileError(this, *error);
-        return;
+        return false;
     }
     SetCaption(path);
+    saved_ = *settings;
     TxbYname_->setFocus();
+    return true;
 }
 
 void FrmWLGSet::CmdFsansyoClick() {
@@ -117,7 +145,7 @@ void FrmWLGSet::CmdRDFClick() {
 }
 
 QString FrmWLGSet::AskOpenPath(const QStringList& filters) {
-    QFileDialog dialog(this);
+    QFileDialog dialog(this, FileDialogTitle(false));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -130,7 +158,7 @@ QString FrmWLGSet::AskOpenPath(const QStringList& filters) {
 }
 
 QString FrmWLGSet::AskSavePath() {
-    QFileDialog dialog(this);
+    QFileDialog dialog(this, FileDialogTitle(true));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

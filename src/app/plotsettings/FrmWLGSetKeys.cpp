@@ -4,6 +4,7 @@
 // button that follows the path boxes.
 #include "plotsettings/FrmWLGSet.h"
 
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "printing/PaperSetup.h"
 
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
-#include <QTimer>
 #include <algorithm>
 
 using namespace SeriesPlotInput;
@@ -69,7 +69,9 @@ void FrmWLGSet::ConnectEditing() {
             });
     }
 
-    connect(CmdClear_, &QPushButton::clicked, this, [this] { NewData(); });
+    connect(CmdClear_, &QPushButton::clicked, this, [this] {
+        if (ChangesSavedOrDropped()) NewData();
+    });
     connect(CmdOpen_, &QPushButton::clicked, this, [this] { CmdOpenClick(); });
     connect(CmdOK_, &QPushButton::clicked, this, [this] { CmdOKClick(); });
     connect(CmdDataList_, &QPushButton::clicked, this, [this] { CmdDataListClick(); });
@@ -80,6 +82,12 @@ void FrmWLGSet::ConnectEditing() {
     connect(CmdRDF_, &QPushButton::clicked, this, [this] { CmdRDFClick(); });
     connect(CmdCansel_, &QPushButton::clicked, this, [this] { close(); });
 
+    // Keyboard entry of the text fields first, then the window's own rules.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()) && !edit->isReadOnly())
+            SelectOnEntry(edit);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        if (list->isEditable()) SelectOnEntry(list);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
 }
@@ -135,18 +143,15 @@ bool FrmWLGSet::eventFilter(QObject* watched, QEvent* event) {
             radio && !radio->isChecked() &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
             if (QButtonGroup* group = radio->group(); group && group->checkedButton()) {
-                QAbstractButton* chosen = group->checkedButton();
-                QTimer::singleShot(0, chosen, [chosen, reason] { chosen->setFocus(reason); });
+                // At once, so that the keys after Tab reach the chosen one.
+                group->checkedButton()->setFocus(reason);
+                return true;
             }
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            QTimer::singleShot(0, edit, [edit] {
-                if (edit->hasFocus()) edit->selectAll();
-            });
-        } else if (widget == ZuBan1_) {
-            QTimer::singleShot(0, ZuBan1_, [this] {
-                if (ZuBan1_->hasFocus()) ZuBan1_->moveCursor(QTextCursor::Start);
-            });
-        }
+        // The figure name starts at its first line (the text boxes select
+        // their text through SelectOnEntry).
+        if (widget == ZuBan1_ && reason != Qt::MouseFocusReason &&
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ZuBan1_->moveCursor(QTextCursor::Start);
         break;
     }
     case QEvent::FocusOut: {

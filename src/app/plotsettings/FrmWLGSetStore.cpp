@@ -87,6 +87,7 @@ void FrmWLGSet::NewData() {
     ShowPage(0);
     CmdFsansyo_->setEnabled(false);
     filling_ = wasFilling;
+    saved_ = Collect();
 }
 
 void FrmWLGSet::UpdateAxisLabels() {

@@ -1,12 +1,15 @@
 #include "printing/FrmMatomete.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
+#include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
 #include "drawing/FrmCrosVew.h"
 #include "printing/LayoutFile.h"
 #include "printing/PaperSetup.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -67,6 +70,8 @@ FrmMatomete::FrmMatomete(CommonState& state, QWidget* parent)
             box->setAlignment(Qt::AlignRight);
         }
         TxtFiles_[r]->setMinimumWidth(420);
+        for (QLineEdit* box : {TxtX_[r], TxtY_[r], TxtFiles_[r]})
+            SelectOnEntry(box); // before the window's own rules
         for (int c = 0; c < 4; ++c)
             Cell(i, c)->installEventFilter(this);
         grid->addWidget(TxtX_[r], i + 2, 1);
@@ -156,6 +161,36 @@ void FrmMatomete::ShowLayout() {
         TxtY_[std::size_t(i)]->setText(used ? PositionText(slot.BottomMm) : QString());
         TxtFiles_[std::size_t(i)]->setText(slot.FigureFile);
     }
+    saved_ = Shown();
+}
+
+QStringList FrmMatomete::Shown() const {
+    QStringList texts;
+    for (int i = 0; i < Rows; ++i)
+        for (int c = 0; c < 3; ++c)
+            texts << static_cast<QLineEdit*>(Cell(i, c))->text();
+    return texts;
+}
+
+bool FrmMatomete::ChangesSavedOrDropped() {
+    if (Shown() == saved_) return true;
+    switch (AskToSaveChanges(this, windowTitle(), QStringLiteral("レイアウト"))) {
+    case SaveAnswer::Save:
+        return Save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FrmMatomete::closeEvent(QCloseEvent* event) {
+    if (!ChangesSavedOrDropped()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void FrmMatomete::TakeRows() {
@@ -176,8 +211,6 @@ bool FrmMatomete::eventFilter(QObject* watched, QEvent* event) {
         for (int column = 0; column < 4; ++column) {
             if (watched != Cell(row, column)) continue;
             auto* box = qobject_cast<QLineEdit*>(Cell(row, column));
-            if (box && event->type() == QEvent::FocusIn)
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
             if (box && column < 2 && event->type() == QEvent::FocusOut)
                 box->setText(PositionText(ValueOf(box->text())));
             if (event->type() == QEvent::KeyPress &&
@@ -220,31 +253,38 @@ bool FrmMatomete::CellKey(int row, int column, QKeyEvent* key) {
 }
 
 void FrmMatomete::ClearClick() {
+    if (!ChangesSavedOrDropped()) return;
     state_.Sheet = SheetLayout{};
     for (int i = 0; i < Rows; ++i) {
         TxtX_[std::size_t(i)]->clear();
         TxtY_[std::size_t(i)]->clear();
         TxtFiles_[std::size_t(i)]->clear();
     }
+    saved_ = Shown();
 }
 
 void FrmMatomete::OpenClick() {
+    if (!ChangesSavedOrDropped()) return;
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("開く"), QString(), LayoutFilters);
+        QFileDialog::getOpenFileName(this, FileDialogTitle(false), QString(), LayoutFilters);
     if (path.isEmpty()) return;
     const MaybeFileError error = ReadLayoutFile(state_.Sheet, path);
     ShowLayout();
     if (error) ShowFileError(this, *error);
 }
 
-void FrmMatomete::SaveClick() {
+bool FrmMatomete::Save() {
     TakeRows();
     QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存"), QString(), LayoutFilters);
-    if (path.isEmpty()) return;
+        QFileDialog::getSaveFileName(this, FileDialogTitle(true), QString(), LayoutFilters);
+    if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ITG");
-    if (const MaybeFileError error = WriteLayoutFile(state_.Sheet, path))
+    if (const MaybeFileError error = WriteLayoutFile(state_.Sheet, path)) {
         ShowFileError(this, *error);
+        return false;
+    }
+    saved_ = Shown();
+    return true;
 }
 
 void FrmMatomete::DrawClick() {
@@ -257,7 +297,7 @@ void FrmMatomete::DrawClick() {
 
 void FrmMatomete::BrowseClick(int row) {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("参照"), QString(), FigureFilters);
+        QFileDialog::getOpenFileName(this, FileDialogTitle(false), QString(), FigureFilters);
     if (path.isEmpty()) return;
     SheetSlot& slot = state_.Sheet.Slots[std::size_t(row)];
     slot.FigureFile = path;

@@ -22,6 +22,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -33,7 +34,13 @@ private:
     void TakeRows();
     void ClearClick();
     void OpenClick();
-    void SaveClick();
+    void SaveClick() { Save(); }
+    bool Save();
+    // The texts of every row as shown; the layout changed when they differ
+    // from those last opened, started or saved.
+    QStringList Shown() const;
+    // Before the layout goes (クリア, 開く, 終了): false when the user stays with it.
+    bool ChangesSavedOrDropped();
     void DrawClick();
     void BrowseClick(int row);
 
@@ -43,4 +50,5 @@ private:
     std::array<QLineEdit*, Rows> TxtFiles_{};
     std::array<QPushButton*, Rows> CmdSansyo_{};
     std::optional<FileError> openingError_;
+    QStringList saved_;
 };

@@ -86,6 +86,7 @@ void FrmPDialog::BuildControls() {
     TxbBusu_->setObjectName(QStringLiteral("TxbBusu"));
     TxbBusu_->setFixedWidth(50);
     TxbBusu_->setAlignment(Qt::AlignRight);
+    SelectOnEntry(TxbBusu_); // typed copies replace the number shown
     TxbBusu_->installEventFilter(this);
     VScroll1_ = new QScrollBar(Qt::Vertical, paperFrame);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));

@@ -52,6 +52,9 @@ FrmDListSet::FrmDListSet(CommonState& state, QWidget* parent, const QString& cur
     // Enter in a field goes on down the window's chain.
     auto field = [this](const char* name) {
         QLineEdit* edit = NamedLineEdit(this, QString::fromLatin1(name));
+        // The date boxes put the caret at the start, the others select.
+        SelectOnEntry(edit, qstrncmp(name, "WakuNen", 7) == 0 ? EntryText::CaretAtStart
+                                                            : EntryText::SelectAll);
         edit->installEventFilter(this);
         return edit;
     };
@@ -140,14 +143,7 @@ bool FrmDListSet::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) return QDialog::eventFilter(watched, event);
     const bool dateBox = edit == WakuNen_[0] || edit == WakuNen_[1];
-    if (event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, edit, [edit, dateBox] {
-            if (dateBox)
-                edit->setCursorPosition(0);
-            else
-                edit->selectAll();
-        });
-    } else if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut) {
         if (dateBox) {
             // An invalid date keeps the focus in its box.
             const int index = edit == WakuNen_[0] ? 0 : 1;
@@ -158,6 +154,12 @@ bool FrmDListSet::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // A date box is left only with a date: the keys typed after the move
+        // must not land in the next box and then the focus come back.
+        const bool leaving = key == Qt::Key_Return || key == Qt::Key_Enter ||
+                             key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Tab ||
+                             key == Qt::Key_Backtab;
+        if (dateBox && leaving && !TakeDate(edit == WakuNen_[0] ? 0 : 1)) return true;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
             Next(edit, 1)->setFocus();
             return true;
@@ -172,7 +174,7 @@ bool FrmDListSet::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmDListSet::Browse() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), TxtRainData_->text(),
+        this, FileDialogTitle(false), TxtRainData_->text(),
         QStringLiteral("水位ファイル (*.WL*);;降水量ファイル (*.RD*);;時系列ファイル (*.TD*);;"
                        "すべてのファイル (*.*)"));
     if (path.isEmpty()) return;

@@ -37,6 +37,7 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
     // Enter in a field goes on down the window's chain.
     auto field = [this](const char* name) {
         QLineEdit* edit = NamedLineEdit(this, QString::fromLatin1(name));
+        SelectOnEntry(edit); // typing replaces the year or margin it holds
         edit->installEventFilter(this);
         return edit;
     };
@@ -151,7 +152,7 @@ bool FrmWLPSet::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmWLPSet::Browse() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), TxtRainData_->text(),
+        this, FileDialogTitle(false), TxtRainData_->text(),
         QStringLiteral("水位ファイル (*.WL*);;降水量ファイル (*.RD*);;すべてのファイル (*.*)"));
     if (!path.isEmpty()) TxtRainData_->setText(path);
 }
@@ -178,10 +179,10 @@ bool FrmWLPSet::Print() {
         ShowFileError(this, *error);
         if (series.Set.Count < 1) return false;
     }
+    ShowReadCut(this, TxtRainData_->text(), cut, state_);
     const AnnualSeries annual = AnnualSeriesOf(state_, series);
     std::vector<AnnualTable> years;
     for (int y = first; y <= last; ++y) {
-    ShowReadCut(this, TxtRainData_->text(), cut, state_);
         AnnualTable table = BuildAnnualTable(annual, y, fiscal);
         if (table.HasData) years.push_back(std::move(table));
     }

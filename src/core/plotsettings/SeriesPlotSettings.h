@@ -14,6 +14,8 @@ struct SeriesPlotRow {
     int Draw = 0;                          // 1 = drawn
     QString Mark = QStringLiteral("なし"); // the mark character, or "なし"
     float MarkSize = 3;                    // points
+
+    friend bool operator==(const SeriesPlotRow&, const SeriesPlotRow&) = default;
 };
 
 struct SeriesPlotSettings {
@@ -47,4 +49,6 @@ struct SeriesPlotSettings {
             rows[k].ColorIndex = 1 + k % 10;
         return rows;
     }
+
+    friend bool operator==(const SeriesPlotSettings&, const SeriesPlotSettings&) = default;
 };

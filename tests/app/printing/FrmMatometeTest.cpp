@@ -126,6 +126,10 @@ TEST_F(FrmMatometeTest, OpenSaveClearAndBrowse) {
     Button(window, "CmdSansyo[5]")->click();
     EXPECT_EQ(state.Sheet.Slots[5].FigureFile, itg);
     EXPECT_EQ(Box(window, "TxtFiles", 5)->text(), itg);
+    // The browsed row is unsaved: Clear asks first, and 破棄 clears.
+    AnswerNextModal([](QWidget* box) {
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Discard)->click();
+    });
     Button(window, "CmdClear")->click();
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(state.Sheet.Slots[std::size_t(i)].FigureFile.isEmpty());
