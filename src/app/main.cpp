@@ -6,6 +6,7 @@
 #include "shell/ProductInfo.h"
 #include "shell/ProgIndex.h"
 #include "shell/ProgramIcon.h"
+#include "shell/QtTranslation.h"
 #include "shell/SystemEnvironment.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductTitle()); // names the per-user data folder
     QApplication::setWindowIcon(ProgramIcon());
+    // Qt's dialogs and buttons in Japanese, before the first window is made.
+    InstallJapaneseQtTexts(app);
     InstallJapaneseFontSubstitutes();
     // The windows of the program are drawn in the Japanese proportional font.
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
