@@ -58,6 +58,7 @@ private:
     bool HandleKey(const EntryFocus& field, QKeyEvent* key);
     void Typed(const EntryFocus& field, QLineEdit* edit);
     void MarkRefused(QLineEdit* edit, bool refused);
+    void MarkFocus(const EntryFocus& field, bool focused);
     void RowButtonsEnabled(bool enabled);
     void AfterEdit(const EditResult& result, const EntryFocus& focus);
     bool CommitDateField(bool fromTimeField);

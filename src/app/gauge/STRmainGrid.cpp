@@ -6,6 +6,7 @@
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@ const QColor LightRed(255, 128, 128);
 const QColor LightGreen(128, 255, 128);
 const QColor LightGrey(224, 224, 224);
 const QColor LightYellow(255, 255, 128);
+const QColor FocusFill(170, 215, 255); // the grid cell being typed in
 
 void SetText(QLineEdit* edit, const QString& text, const QLineEdit* skip) {
     if (edit != skip && edit->text() != text) edit->setText(text);
@@ -391,6 +393,18 @@ void STRmain::MarkRefused(QLineEdit* edit, bool refused) {
                              : QString());
 }
 
+// The grid cell being typed in is filled, to be seen at a glance.
+void STRmain::MarkFocus(const EntryFocus& field, bool focused) {
+    if (field.Field != EntryField::Depth && field.Field != EntryField::First &&
+        field.Field != EntryField::Second)
+        return;
+    QWidget* cell = WidgetOf(field);
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Base,
+                     focused ? FocusFill : QApplication::palette(cell).color(QPalette::Base));
+    cell->setPalette(palette);
+}
+
 void STRmain::RowButtonsEnabled(bool enabled) {
     CmdIns_->setEnabled(enabled);
     CmdDel_->setEnabled(enabled);
@@ -426,9 +440,11 @@ bool STRmain::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusIn:
         EnterField(*field);
+        MarkFocus(*field, true);
         break;
     case QEvent::FocusOut:
         LeaveField(*field, static_cast<QFocusEvent*>(event)->reason());
+        MarkFocus(*field, false);
         break;
     default:
         break;

@@ -29,6 +29,10 @@ namespace {
 
 constexpr int CellWidth = 62;
 constexpr int CellHeight = 21;
+// Both grids start with two header rows of these heights, so that each row of
+// the overview stands beside the row of its depth.
+constexpr int ChoiceRowHeight = 22;
+constexpr int FirstCellRow = 2;
 
 QLineEdit* NewCell(QWidget* parent, const QString& name, bool readOnly) {
     auto* cell = new QLineEdit(parent);
@@ -270,19 +274,25 @@ QWidget* STRmain::BuildGrid() {
     auto* entry = new QGridLayout;
     entry->setHorizontalSpacing(1);
     entry->setVerticalSpacing(1);
+    // An empty row would get no spacing; a blank of the choice row's height holds it.
+    auto* blank = new QWidget(area);
+    blank->setFixedSize(1, ChoiceRowHeight);
+    entry->addWidget(blank, 0, 0);
     auto* noCaption = BuddyCaption(area, QStringLiteral("No"));
     noCaption->setAlignment(Qt::AlignCenter);
-    entry->addWidget(noCaption, 0, 0);
+    noCaption->setFixedHeight(CellHeight);
+    entry->addWidget(noCaption, 1, 0);
     auto* depthCaption = BuddyCaption(area, QStringLiteral("深度(m)"));
     depthCaption->setAlignment(Qt::AlignCenter);
-    entry->addWidget(depthCaption, 0, 1);
+    depthCaption->setFixedHeight(CellHeight);
+    entry->addWidget(depthCaption, 1, 1);
     readingHeader_ = new QLabel(area);
     readingHeader_->setObjectName(QStringLiteral("LblReading"));
     // The caption's blanks place its words over the three columns; it never
     // widens a column.
-    readingHeader_->setFixedWidth(3 * CellWidth + 2);
+    readingHeader_->setFixedSize(3 * CellWidth + 2, CellHeight);
     readingHeader_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    entry->addWidget(readingHeader_, 0, 2, 1, 3);
+    entry->addWidget(readingHeader_, 1, 2, 1, 3);
     for (int r = 0; r < Rows; ++r) {
         Dno_[r] = new QLabel(area);
         Dno_[r]->setObjectName(QStringLiteral("Dno[%1]").arg(r));
@@ -292,15 +302,15 @@ QWidget* STRmain::BuildGrid() {
         QPalette grey = Dno_[r]->palette();
         grey.setColor(QPalette::Window, QColor(192, 192, 192));
         Dno_[r]->setPalette(grey);
-        entry->addWidget(Dno_[r], r + 1, 0);
+        entry->addWidget(Dno_[r], FirstCellRow + r, 0);
         Bbdep_[r] = NewCell(area, QStringLiteral("Bbdep[%1]").arg(r), false);
-        entry->addWidget(Bbdep_[r], r + 1, 1);
+        entry->addWidget(Bbdep_[r], FirstCellRow + r, 1);
         for (int c = 0; c < 3; ++c) {
             const int index = c * Rows + r;
             QLineEdit* cell = NewCell(area, QStringLiteral("R0[%1]").arg(index), c == 2);
             if (c == 2) cell->setFocusPolicy(Qt::ClickFocus);
             R0_[index] = cell;
-            entry->addWidget(cell, r + 1, 2 + c);
+            entry->addWidget(cell, FirstCellRow + r, 2 + c);
         }
     }
     VScroll1_ = new QScrollBar(Qt::Vertical, area);
@@ -309,7 +319,7 @@ QWidget* STRmain::BuildGrid() {
     VScroll1_->setPageStep(10);
     VScroll1_->setSingleStep(1);
     VScroll1_->setFocusPolicy(Qt::NoFocus);
-    entry->addWidget(VScroll1_, 1, 5, Rows, 1);
+    entry->addWidget(VScroll1_, FirstCellRow, 5, Rows, 1);
 
     CmdIns_ = new QPushButton(QStringLiteral("行挿入(&A)"), area);
     CmdIns_->setObjectName(QStringLiteral("CmdIns"));
@@ -319,13 +329,15 @@ QWidget* STRmain::BuildGrid() {
     rowButtons->addWidget(CmdIns_);
     rowButtons->addWidget(CmdDel_);
     rowButtons->addStretch(1);
-    entry->addLayout(rowButtons, Rows + 1, 1, 1, 5);
+    entry->addLayout(rowButtons, FirstCellRow + Rows, 1, 1, 5);
+    entry->setRowStretch(FirstCellRow + Rows + 1, 1); // spare height below, never between rows
     outer->addLayout(entry);
 
     // Overview: six date columns of half differences.
     auto* overview = new QGridLayout;
     overview->setHorizontalSpacing(1);
     overview->setVerticalSpacing(1);
+    overview->setRowMinimumHeight(0, ChoiceRowHeight);
     for (int c = 0; c < Columns; ++c) {
         auto* top = new QHBoxLayout;
         top->setSpacing(2);
@@ -336,6 +348,8 @@ QWidget* STRmain::BuildGrid() {
         ChkDrawFlg_[c] = new QCheckBox(area);
         ChkDrawFlg_[c]->setObjectName(QStringLiteral("ChkDrawFlg[%1]").arg(c));
         ChkDrawFlg_[c]->setFocusPolicy(Qt::NoFocus);
+        OptSelect_[c]->setFixedHeight(ChoiceRowHeight);
+        ChkDrawFlg_[c]->setFixedHeight(ChoiceRowHeight);
         top->addWidget(OptSelect_[c]);
         top->addWidget(ChkDrawFlg_[c]);
         top->addStretch(1);
@@ -351,7 +365,7 @@ QWidget* STRmain::BuildGrid() {
             QLineEdit* cell = NewCell(area, QStringLiteral("R1[%1]").arg(c * Rows + r), true);
             cell->setFocusPolicy(Qt::NoFocus);
             R1_[c * Rows + r] = cell;
-            overview->addWidget(cell, r + 2, c);
+            overview->addWidget(cell, FirstCellRow + r, c);
         }
     }
     HScroll1_ = new QScrollBar(Qt::Horizontal, area);
@@ -360,7 +374,7 @@ QWidget* STRmain::BuildGrid() {
     HScroll1_->setPageStep(5);
     HScroll1_->setSingleStep(1);
     HScroll1_->setFocusPolicy(Qt::NoFocus);
-    overview->addWidget(HScroll1_, Rows + 2, 0, 1, Columns);
+    overview->addWidget(HScroll1_, FirstCellRow + Rows, 0, 1, Columns);
 
     CmdDIns_[0] = new QPushButton(QStringLiteral("列挿入(&I)"), area);
     CmdDIns_[1] = new QPushButton(QStringLiteral("貼付(&J)"), area);
@@ -378,7 +392,8 @@ QWidget* STRmain::BuildGrid() {
     columnButtons->addStretch(1);
     columnButtons->addWidget(CmdDrSW_[0]);
     columnButtons->addWidget(CmdDrSW_[1]);
-    overview->addLayout(columnButtons, Rows + 3, 0, 1, Columns);
+    overview->addLayout(columnButtons, FirstCellRow + Rows + 1, 0, 1, Columns);
+    overview->setRowStretch(FirstCellRow + Rows + 2, 1);
     outer->addLayout(overview);
     outer->addStretch(1);
 
