@@ -29,13 +29,14 @@ static_assert(SeriesDataBytes >
 
 // Gauge data: MaxFiles and MaxDepth at their largest would allow 32767 dates
 // of 32767 depths, a file of about 100 GB whose arrays no machine holds, so
-// the bound comes from what one job may take instead: 2 s and 300 MB. Gauge
-// text is read and parsed at about 25 MB a second and held as bytes and as
-// decoded text (three times its size), so 32 MiB takes about 1.3 s and 100 MB
-// as read. It holds 1.3 million rows of four readings of the usual four or
-// five digits (25 bytes a row), 13 times the 500 dates x 200 depths of the
-// built-in limits.
-constexpr qint64 GaugeDataBytes = 32 * MiB;
+// the bound comes from what one job may take instead: 2 s and 300 MB. A sheet
+// reads up to eight gauge files, each decoded whole (about 80 MB a second
+// when the limits end the parse early), and one file read whole at limits
+// that hold it parses at about 25 MB a second: 16 MiB keeps both within 2 s
+// and takes 50 MB as read. It holds 670 000 rows of four readings of the
+// usual four or five digits (25 bytes a row), more than six times the
+// 500 dates x 200 depths of the built-in limits.
+constexpr qint64 GaugeDataBytes = 16 * MiB;
 
 // Time-series plot file: 6 texts of the figure (area, axis name and unit,
 // number format, rain file, figure name) and 20 rows of 2 texts (file, mark),
