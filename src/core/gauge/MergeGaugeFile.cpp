@@ -2,9 +2,9 @@
 
 #include "common/CommonState.h"
 #include "common/Dates.h"
+#include "common/InputBounds.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
-#include "common/InputBounds.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeFileReader.h"
@@ -160,7 +160,8 @@ void MergeTextExport(GaugeSet& g, DateSlots& mergeSlots, const QString& text, in
             row = 0;
             const std::optional<double> day = ExportDate(items[0]);
             if (!day)
-                throw MergeFault{DateFault(mergeSlots.Position(j), LineFault(int(k) + 1, lines[k]))};
+                throw MergeFault{
+                    DateFault(mergeSlots.Position(j), LineFault(int(k) + 1, lines[k]))};
             g.Date(j) = *day + 0.5;
             continue;
         }
@@ -195,11 +196,12 @@ void MergeOldLayout(GaugeSet& g, DateSlots& mergeSlots, SkippingReader& r, bool 
         const std::optional<double> date =
             year && month && day ? OldLayoutDate(*year, *month, *day) : std::nullopt;
         if (!date)
-            throw MergeFault{DateFault(mergeSlots.Position(j),
-                                       QStringLiteral("%1/%2/%3")
-                                           .arg(year ? QString::number(*year) : QStringLiteral("?"),
-                                                month ? QString::number(*month) : QStringLiteral("?"),
-                                                day ? QString::number(*day) : QStringLiteral("?")))};
+            throw MergeFault{
+                DateFault(mergeSlots.Position(j),
+                          QStringLiteral("%1/%2/%3")
+                              .arg(year ? QString::number(*year) : QStringLiteral("?"),
+                                   month ? QString::number(*month) : QStringLiteral("?"),
+                                   day ? QString::number(*day) : QStringLiteral("?")))};
         g.Date(j) = *date;
         if (inclinometer) {
             for (int i = 1; i <= n; ++i)

@@ -176,8 +176,7 @@ TEST(MergeGaugeFile, AnUnreadableDateStopsTheMergeAndChangesNothing) {
          v2Head + "#2021-03-04#,0,0,1\r\n1,2,3,4\r\n#2021-13-45#,0,0,1\r\n1,2,3,4\r\n"
                   "#2021-03-06#,0,0,1\r\n1,2,3,4\r\n",
          2},
-        {"empty-date.STE",
-         v2Head + "#2021-03-04#,0,0,1\r\n1,2,3,4\r\n,0,0,1\r\n1,2,3,4\r\n", 2},
+        {"empty-date.STE", v2Head + "#2021-03-04#,0,0,1\r\n1,2,3,4\r\n,0,0,1\r\n1,2,3,4\r\n", 2},
         {"text.txt",
          "DST\r\n 2021/ 3/ 4\r\n9,1,2\r\n 2021/ 3/ 5\r\n9,1,2\r\nnot a date\r\n9,1,2\r\n"
          " 2021/ 3/ 7\r\n9,1,2\r\n",
@@ -191,8 +190,8 @@ TEST(MergeGaugeFile, AnUnreadableDateStopsTheMergeAndChangesNothing) {
         const GaugeSet before = s->GaugeData;
         const GaugeMergeResult result = MergeGaugeFile(*s, WriteFixture(d, c.name, c.text));
         ASSERT_TRUE(result.error);
-        EXPECT_TRUE(result.error->text.startsWith(QString::fromUtf8("%1 番目の日付が読めません")
-                                                      .arg(c.position)))
+        EXPECT_TRUE(result.error->text.startsWith(
+            QString::fromUtf8("%1 番目の日付が読めません").arg(c.position)))
             << result.error->text.toStdString();
         EXPECT_EQ(result.datesAdded, 0);
         const GaugeSet& g = s->GaugeData;
