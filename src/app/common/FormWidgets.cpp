@@ -46,13 +46,12 @@ public:
     }
 
     EntryText entry = EntryText::SelectAll;
-    bool restoreOnEscape = false;
+    bool ignoreEscape = false;
 
     void Enter() {
         armed_ = false;
         QLineEdit* box = TextBoxOf(field_);
         if (!box) return;
-        textAtEntry_ = box->text();
         if (entry == EntryText::SelectAll)
             box->selectAll();
         else
@@ -73,7 +72,6 @@ protected:
             if (reason == Qt::MouseFocusReason) {
                 // The press places the caret; the release ends the click.
                 armed_ = true;
-                if (QLineEdit* box = TextBoxOf(field_)) textAtEntry_ = box->text();
             } else {
                 Enter();
             }
@@ -96,11 +94,7 @@ protected:
             armed_ = false;
             const auto* key = static_cast<QKeyEvent*>(event);
             if (IsStrayAltLetter(key)) return true;
-            if (restoreOnEscape && key->key() == Qt::Key_Escape &&
-                key->modifiers() == Qt::NoModifier) {
-                Restore();
-                return true;
-            }
+            if (ignoreEscape && key->key() == Qt::Key_Escape) return true;
             break;
         }
         default:
@@ -110,20 +104,7 @@ protected:
     }
 
 private:
-    void Restore() {
-        QLineEdit* box = TextBoxOf(field_);
-        if (!box || box->isReadOnly()) return;
-        if (box->text() != textAtEntry_) {
-            // As typed: the window takes the text back as it takes keys.
-            box->selectAll();
-            box->insert(textAtEntry_);
-            if (box->text() != textAtEntry_) box->setText(textAtEntry_);
-        }
-        box->selectAll();
-    }
-
     QWidget* field_;
-    QString textAtEntry_;
     bool armed_ = false; // a click gave the focus and no key came yet
 };
 
@@ -139,8 +120,8 @@ void SelectOnEntry(QWidget* field, EntryText entry) {
     EntryOf(field)->entry = entry;
 }
 
-void RestoreOnEscape(QWidget* field) {
-    EntryOf(field)->restoreOnEscape = true;
+void IgnoreEscape(QWidget* field) {
+    EntryOf(field)->ignoreEscape = true;
 }
 
 void EnterAgain(QWidget* field) {

@@ -38,10 +38,9 @@ QLabel* BuddyCaption(QWidget* parent, const QString& text, QWidget* buddy = null
 // what it then holds.
 enum class EntryText { SelectAll, CaretAtStart };
 void SelectOnEntry(QWidget* field, EntryText entry = EntryText::SelectAll);
-// Esc in the field gives it back the text it had when the focus arrived, as if
-// typed (the window stores it again), and goes no further: Esc never reaches
-// the window from the field.
-void RestoreOnEscape(QWidget* field);
+// Esc in the field does nothing and goes no further: a reflex Esc neither
+// takes back what was typed nor reaches the window.
+void IgnoreEscape(QWidget* field);
 // The program moved the view under a field that keeps the focus: the field is
 // entered afresh, as if the focus had just arrived.
 void EnterAgain(QWidget* field);

@@ -53,7 +53,7 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
         typed.insert(typed.end(), {Bbdep_[r], R0_[r], R0_[Rows + r]});
     for (QWidget* field : typed) {
         SelectOnEntry(field);
-        RestoreOnEscape(field);
+        IgnoreEscape(field);
     }
 
     // The fields of the keyboard chains and the field book cells they stand for.
@@ -192,7 +192,7 @@ void STRmain::closeEvent(QCloseEvent* event) {
 }
 
 // Esc never closes the window: it is no dialog, and a reflex Esc then Enter
-// must not end an evening's typing. Inside a field Esc restores the field.
+// must not end an evening's typing. Inside a field Esc does nothing either.
 void STRmain::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();

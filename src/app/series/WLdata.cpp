@@ -301,7 +301,7 @@ QWidget* WLdata::BuildHeader() {
     // Keyboard entry first, then the window's own rules (see SelectOnEntry).
     for (QLineEdit* box : headerChain_) {
         SelectOnEntry(box);
-        RestoreOnEscape(box);
+        IgnoreEscape(box);
         box->installEventFilter(this);
     }
     return header;
@@ -328,7 +328,7 @@ QWidget* WLdata::BuildGrid() {
             box->setProperty("gridColumn", c);
             box->setProperty("gridRow", r);
             SelectOnEntry(box);
-            RestoreOnEscape(box);
+            IgnoreEscape(box);
             box->installEventFilter(this);
             R0_[index] = box;
         }
@@ -347,7 +347,7 @@ QWidget* WLdata::BuildGrid() {
         T0_[r]->setProperty("gridColumn", static_cast<int>(GridColumn::Time));
         T0_[r]->setProperty("gridRow", r);
         SelectOnEntry(T0_[r]);
-        RestoreOnEscape(T0_[r]);
+        IgnoreEscape(T0_[r]);
         T0_[r]->installEventFilter(this);
         ChkLine_[r] = new QCheckBox(frame);
         ChkLine_[r]->setObjectName(QStringLiteral("ChkLine[%1]").arg(r));
@@ -447,7 +447,7 @@ void WLdata::ShowUnitLabels() {
 }
 
 // Esc never closes the window: it is no dialog, and a reflex Esc then Enter
-// must not throw away the rows typed. Inside a box Esc restores the box.
+// must not throw away the rows typed. Inside a box Esc does nothing either.
 void WLdata::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();

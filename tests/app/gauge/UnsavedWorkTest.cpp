@@ -1,6 +1,6 @@
-// No typed reading is lost by a reflex key: Esc never closes the window and
-// restores only the field being typed in, and closing, New and Open with
-// unsaved changes ask to save them. A new date's readings start at depth 1.
+// No typed reading is lost by a reflex key: Esc does nothing, in a field or
+// in the window, and closing, New and Open with unsaved changes ask to save
+// them. A new date's readings start at depth 1.
 #include "GaugeWindowHelpers.h"
 
 #include <QFile>
@@ -92,19 +92,17 @@ TEST(GaugeWindowUnsaved, SavedDataClosesWithTheCloseQuestionAndNewAndOpenAskFirs
     EXPECT_FALSE(w.window->isVisible());
 }
 
-TEST(GaugeWindowUnsaved, EscNeverClosesAndRestoresOnlyTheFieldBeingTyped) {
+TEST(GaugeWindowUnsaved, EscDoesNothingAndNeverCloses) {
     GaugeWindow w;
     TypeSomeReadings(w);
     ASSERT_EQ(w.FocusName(), QStringLiteral("R0[1]"));
     w.Type(QStringLiteral("55"));
-    EXPECT_EQ(w.state->GaugeData.Reading(1, 2, 0), 55.0f);
-    // Esc in the cell: the text from before the typing, in the data set too.
+    // Esc in the cell keeps what was typed; the next key goes on after it.
     w.Key(Qt::Key_Escape);
-    EXPECT_EQ(w.Text(QStringLiteral("R0[1]")), QStringLiteral("0"));
-    EXPECT_EQ(w.state->GaugeData.Reading(1, 2, 0), 0.0f);
     w.Type(QStringLiteral("7"));
-    EXPECT_EQ(w.Text(QStringLiteral("R0[1]")), QStringLiteral("7")); // typing replaces it again
-    // Esc anywhere else does nothing; Esc then Enter loses nothing.
+    EXPECT_EQ(w.Text(QStringLiteral("R0[1]")), QStringLiteral("557"));
+    EXPECT_EQ(w.state->GaugeData.Reading(1, 2, 0), 557.0f);
+    // Esc then Enter anywhere loses nothing and closes nothing.
     for (const char* field : {"R0[2]", "Chosamei", "Option1", "TxtKiji"}) {
         w.FocusOn(QLatin1String(field));
         w.Key(Qt::Key_Escape);
@@ -114,7 +112,7 @@ TEST(GaugeWindowUnsaved, EscNeverClosesAndRestoresOnlyTheFieldBeingTyped) {
         EXPECT_TRUE(w.window->isVisible()) << field;
     }
     EXPECT_EQ(w.state->GaugeData.Reading(1, 1, 0), 101.0f);
-    EXPECT_EQ(w.state->GaugeData.Reading(1, 2, 0), 7.0f);
+    EXPECT_EQ(w.state->GaugeData.Reading(1, 2, 0), 557.0f);
 }
 
 TEST(GaugeWindowDates, ANewDateStartsAtDepthOneWhereverTheListWasScrolled) {

@@ -121,25 +121,22 @@ TEST_F(WLdataHole, MergeAndSaveAsAskToo) {
     }
 }
 
-TEST_F(WLdataWindow, EscInABoxRestoresItAndNeverClosesTheWindow) {
+TEST_F(WLdataWindow, EscDoesNothingInABoxAndNeverClosesTheWindow) {
     Open(SeriesWaterLevel);
     R0(0)->setFocus();
     for (const char* text : {"2024", "6", "1", "", "7.5"}) {
         Type(QString::fromUtf8(text));
         Enter();
     }
-    // Row 2: its day comes by itself; a value typed, then Esc.
+    // Row 2: its day comes by itself; Esc amid the value keeps every key.
     ASSERT_EQ(FocusedName(), "R0[31]");
     Enter();
     Enter();
-    Type("8.25");
-    EXPECT_EQ(window->Grid().Row(2).Value, 8.25f);
+    Type("8.2");
     Key(Qt::Key_Escape);
-    EXPECT_EQ(R0(46)->text(), "");
-    EXPECT_TRUE(IsMissingValue(window->Grid().Row(2).Value));
-    Type("8.5");
+    Type("5");
     Enter();
-    EXPECT_EQ(window->Grid().Row(2).Value, 8.5f);
+    EXPECT_EQ(window->Grid().Row(2).Value, 8.25f);
     for (QWidget* where : {static_cast<QWidget*>(R0(2)), static_cast<QWidget*>(Find("TxbWName[0]")),
                            static_cast<QWidget*>(Find<QRadioButton>("OptJump[0]"))}) {
         where->setFocus();
