@@ -3,7 +3,9 @@
 #include "FigureFixture.h"
 #include "ImageLines.h"
 #include "drawing/PageFit.h"
+#include "render/SystemPrinters.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -141,6 +143,35 @@ TEST_F(FrmViewTest, OverflowIsToldAndFittingBringsTheFigureOntoThePaper) {
     EXPECT_EQ(view.FitShift(), QPointF());
     EXPECT_NEAR(view.Overflow().Top, cut.Top, 0.01);
     EXPECT_TRUE(line->isVisibleTo(&view));
+}
+
+TEST_F(FrmViewTest, PaperChosenInTheWindowIsTakenAtOnce) {
+    // A4 portrait cuts the sample; A3 portrait, chosen in the printer window, does not.
+    // An installed printer (or the PDF file printer where there is none), chosen before.
+    state.ActivePrinter = PdfFilePrinter(9, 1);
+    state.ActivePrinter.DeviceName = QueryPrinters().DefaultName;
+    state.Printer = state.ActivePrinter;
+    state.NewPrinterHandling = 1;
+    FrmView view(state);
+    ASSERT_TRUE(view.Overflow().Any());
+    const QSize a4 = view.PictureImage().size();
+    AnswerNextModal([](QWidget* window) {
+        auto* size = window->findChild<QComboBox*>(QStringLiteral("CmbPSize"));
+        ASSERT_TRUE(size);
+        const int a3 = size->findData(8);
+        size->setCurrentIndex(a3);
+        emit size->activated(a3);
+        window->findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
+    });
+    view.findChild<QPushButton*>(QStringLiteral("CmdPaper"))->click();
+    EXPECT_EQ(state.ActivePrinter.PaperSize, 8);
+    EXPECT_NEAR(view.Page().SizeMm().height(), 420, 1);
+    // The same picture height shows the larger page, so the figure is drawn smaller and whole.
+    EXPECT_NEAR(double(view.PictureImage().width()) / view.PictureImage().height(), 297.0 / 420,
+                0.01);
+    EXPECT_NEAR(view.PictureImage().height(), a4.height(), 2);
+    EXPECT_FALSE(view.Overflow().Any());
+    EXPECT_FALSE(view.findChild<QLabel*>(QStringLiteral("LblOverflow"))->isVisibleTo(&view));
 }
 
 TEST_F(FrmViewTest, PrintJobIsNamedForTheFigureAndItsFile) {
