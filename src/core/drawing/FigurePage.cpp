@@ -39,10 +39,11 @@ QString SheetJobName(const SheetLayout& sheet) {
 QString FigureJobName(const CommonState& state, const QString& file) {
     if (state.JobKind == 6) return SheetJobName(state.Sheet);
     const bool gauge = state.DrawKind == 0 || state.DrawKind == 1;
+    // The file's name first: queues and PDF printers cut long job names.
     QStringList parts;
+    if (!file.isEmpty()) parts << QFileInfo(file).fileName();
     const QString figure =
         OneLine(gauge ? state.GaugePlot.FigureName : state.SeriesPlot.FigureName);
     if (!figure.isEmpty()) parts << figure;
-    if (!file.isEmpty()) parts << QFileInfo(file).fileName();
     return parts.isEmpty() ? QStringLiteral("図") : parts.join(QStringLiteral(" - "));
 }

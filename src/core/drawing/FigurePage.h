@@ -19,7 +19,7 @@ std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, doub
                                         double zoomPercent, double fit = 1, QPointF shiftMm = {});
 
 // The name of the print job of what the state draws, so the printer queue
-// tells jobs apart: the figure name (one line) and the name of its file; for
+// tells jobs apart: the name of its file and the figure name (one line); for
 // the multi-figure sheet (job 6) that of SheetJobName.
 QString FigureJobName(const CommonState& state, const QString& file);
 // A sheet's job: the names of the files of its places.
