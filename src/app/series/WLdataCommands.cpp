@@ -90,15 +90,16 @@ bool WLdata::ChangesSavedOrDropped() {
 bool WLdata::HoleAccepted() {
     const SeriesHole hole = grid_.FindHole();
     if (hole.Row == 0) return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("データの途切れ"),
-                    QStringLiteral("%1 行目が空いているため、データは %2 行目までです。\n"
-                                   "そのあとに入力されている %3 行は、保存、追加読み込み、"
-                                   "印刷の対象になりません。\n\n"
-                                   "「戻る」で %1 行目に戻ります。「続ける」では %2 行目までで続けます。")
-                        .arg(hole.Row)
-                        .arg(hole.Row - 1)
-                        .arg(hole.LeftOut),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("データの途切れ"),
+        QStringLiteral("%1 行目が空いているため、データは %2 行目までです。\n"
+                       "そのあとに入力されている %3 行は、保存、追加読み込み、"
+                       "印刷の対象になりません。\n\n"
+                       "「戻る」で %1 行目に戻ります。「続ける」では %2 行目までで続けます。")
+            .arg(hole.Row)
+            .arg(hole.Row - 1)
+            .arg(hole.LeftOut),
+        QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("HoleQuestion"));
     QPushButton* back = box.addButton(QStringLiteral("戻る(&B)"), QMessageBox::RejectRole);
     box.addButton(QStringLiteral("続ける(&G)"), QMessageBox::AcceptRole);

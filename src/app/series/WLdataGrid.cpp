@@ -380,7 +380,8 @@ void WLdata::ShiftLeft(const GridBox& box) {
     if (box.column != GridColumn::Year)
         MoveToBox(box, ColumnBeside(box.column, -1, TimeFixed()), box.visible);
     else
-        MoveToBox(box, GridColumn::Value, box.visible == 0 ? SeriesGrid::LastVisible : box.visible - 1);
+        MoveToBox(box, GridColumn::Value,
+                  box.visible == 0 ? SeriesGrid::LastVisible : box.visible - 1);
 }
 
 void WLdata::ScrollMoved(int value) {

@@ -26,6 +26,5 @@ bool GaugeEntryChanges::Changed(const CommonState& state) const {
            drilled_ != g.DrilledLength || ground_ != g.GroundHeight || depths_ != g.D ||
            dates_ != g.T || flags_ != g.F || !(readings_ == g.R) ||
            waterLevelFile_ != state.WaterLevelFile || strain_ != state.StrCoefficent ||
-           tilt_ != state.TiltCoefficent || !(plot_ == state.GaugePlot) ||
-           rows_ != state.RowStyles;
+           tilt_ != state.TiltCoefficent || !(plot_ == state.GaugePlot) || rows_ != state.RowStyles;
 }

@@ -21,10 +21,10 @@ void SixDepths(GaugeWindow& w) {
 
 TEST(GaugeWindowTypeAhead, EveryFieldKeepsTheKeysTypedAfterTheFocusArrived) {
     struct Case {
-        const char* start;  // the field focused (by the program) before the burst
-        const char* burst;  // keys posted at once
-        const char* field;  // where they end; one more key follows after all ran
-        const char* text;   // what it then holds
+        const char* start;   // the field focused (by the program) before the burst
+        const char* burst;   // keys posted at once
+        const char* field;   // where they end; one more key follows after all ran
+        const char* text;    // what it then holds
         bool depths = false; // six depths first
         bool enterRight = false;
     };

@@ -46,7 +46,8 @@ QPointer<QTimer> AnswerByButton(const QString& caption, QString* text = nullptr)
                 button->click();
                 return;
             }
-        ADD_FAILURE() << "no button " << caption.toStdString() << " in " << box->windowTitle().toStdString() << ": " << box->text().toStdString();
+        ADD_FAILURE() << "no button " << caption.toStdString() << " in "
+                      << box->windowTitle().toStdString() << ": " << box->text().toStdString();
         box->done(0);
     });
     timer->start(5);

@@ -36,19 +36,20 @@ TEST(QtTexts, FileDialogsAndMessageBoxButtonsSpeakJapanese) {
     EXPECT_EQ(box.button(QMessageBox::Save)->text(), QStringLiteral("保存"));
 
     for (const bool save : {false, true}) {
-        QFileDialog dialog(nullptr, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
+        QFileDialog dialog(nullptr,
+                           save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
         ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(name->text().contains(QStringLiteral("ファイル名"))) << name->text().toStdString();
+        EXPECT_TRUE(name->text().contains(QStringLiteral("ファイル名")))
+            << name->text().toStdString();
         auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         ASSERT_NE(buttons, nullptr);
-        const QString accept = buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open)
-                                   ? buttons->button(save ? QDialogButtonBox::Save
-                                                          : QDialogButtonBox::Open)
-                                         ->text()
-                                   : QString();
+        const QString accept =
+            buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+                ? buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open)->text()
+                : QString();
         EXPECT_TRUE(accept.contains(save ? QStringLiteral("保存") : QStringLiteral("開く")))
             << accept.toStdString();
         EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
