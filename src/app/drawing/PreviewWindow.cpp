@@ -1,6 +1,7 @@
 #include "drawing/PreviewWindow.h"
 
 #include "common/CommonState.h"
+#include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
 #include "drawing/PageFit.h"
@@ -93,6 +94,7 @@ PreviewWindow::PreviewWindow(CommonState& state, const QString& caption, QWidget
         button->setAutoDefault(false);
     Resize1_->setFixedWidth(60);
     Resize1_->setAlignment(Qt::AlignRight);
+    SelectOnEntry(Resize1_);
     Resize1_->installEventFilter(this);
     Picture1_->setAutoFillBackground(true);
     Picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -194,8 +196,6 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Resize1_) {
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, Resize1_, [box = Resize1_] { box->selectAll(); });
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -272,8 +272,8 @@ void PreviewWindow::SaveClick() {
     const QString filters =
         QStringList{BitmapFilter, AllFilesFilter, PngFilter, PdfFilter, SvgFilter}.join(
             QStringLiteral(";;"));
-    QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("Bitmap.bmp"),
-                                                filters, &filter);
+    QString path = QFileDialog::getSaveFileName(this, FileDialogTitle(true),
+                                                QStringLiteral("Bitmap.bmp"), filters, &filter);
     if (path.isEmpty()) return; // cancelled
     path = WithFilterExtension(path, filter);
     const QString ext = QFileInfo(path).suffix().toLower();

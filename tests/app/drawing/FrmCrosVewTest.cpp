@@ -1,4 +1,5 @@
 #include "drawing/FrmCrosVew.h"
+#include "../PostedKeys.h"
 #include "AnswerModal.h"
 #include "FigureFixture.h"
 #include "ImageLines.h"
@@ -115,6 +116,24 @@ TEST_F(FrmCrosVewTest, AMissingFileIsToldOnceAndItsPlaceStaysEmpty) {
     QTest::qWait(200);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(sheet.JobName(), QStringLiteral("複数図 BV-1.STE、gone.OGF、EX-1.OGF"));
+}
+
+TEST_F(FrmCrosVewTest, ZoomTypedAheadIsKeptAsTyped) {
+    // The zoom box is selected as the focus arrives, never later: a digit typed
+    // while the sheet is still busy stays, and the next one is added to it.
+    state.Sheet.Slots[2] = {};
+    FrmCrosVew sheet(state);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    auto* box = sheet.findChild<QLineEdit*>(QStringLiteral("Resize1"));
+    // Tab from the button before the box, and a digit at once after it.
+    sheet.findChild<QWidget*>(QStringLiteral("Command1[1]"))->setFocus(Qt::OtherFocusReason);
+    PostKeys(&sheet, QStringLiteral("\t5"));
+    Drain();
+    PostKeys(&sheet, QStringLiteral("0"));
+    Drain();
+    EXPECT_EQ(box->text(), QStringLiteral("50"));
 }
 
 } // namespace
