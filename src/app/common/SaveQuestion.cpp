@@ -22,3 +22,16 @@ SaveAnswer AskToSaveChanges(QWidget* parent, const QString& title, const QString
         return SaveAnswer::Cancel;
     }
 }
+
+bool ChangesSavedOrDropped(QWidget* parent, const QString& title, const QString& what,
+                           const std::function<bool()>& save) {
+    switch (AskToSaveChanges(parent, title, what)) {
+    case SaveAnswer::Save:
+        return save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}

@@ -98,15 +98,9 @@ void STRmain::NewData() {
 bool STRmain::ChangesSavedOrDropped() {
     CommitPendingEdits();
     if (!saved_.Changed(state_)) return true;
-    switch (AskToSaveChanges(this, windowTitle(), InstrumentName() + QStringLiteral("のデータ"))) {
-    case SaveAnswer::Save:
-        return Save();
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return ::ChangesSavedOrDropped(this, windowTitle(),
+                                   InstrumentName() + QStringLiteral("のデータ"),
+                                   [this] { return Save(); });
 }
 
 // The grid after an open or a merge: the last date selected, the date field focused.

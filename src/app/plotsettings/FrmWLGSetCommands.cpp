@@ -76,15 +76,8 @@ void FrmWLGSet::CmdDataListClick() {
 
 bool FrmWLGSet::ChangesSavedOrDropped() {
     if (Collect() == saved_) return true;
-    switch (AskToSaveChanges(this, windowTitle(), QStringLiteral("作図書式"))) {
-    case SaveAnswer::Save:
-        return SaveSettings(0);
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return ::ChangesSavedOrDropped(this, windowTitle(), QStringLiteral("作図書式"),
+                                   [this] { return SaveSettings(0); });
 }
 
 void FrmWLGSet::closeEvent(QCloseEvent* event) {

@@ -174,15 +174,8 @@ QStringList FrmMatomete::Shown() const {
 
 bool FrmMatomete::ChangesSavedOrDropped() {
     if (Shown() == saved_) return true;
-    switch (AskToSaveChanges(this, windowTitle(), QStringLiteral("レイアウト"))) {
-    case SaveAnswer::Save:
-        return Save();
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return ::ChangesSavedOrDropped(this, windowTitle(), QStringLiteral("レイアウト"),
+                                   [this] { return Save(); });
 }
 
 void FrmMatomete::closeEvent(QCloseEvent* event) {

@@ -76,15 +76,8 @@ WLdata::SeriesState WLdata::CurrentState() const {
 
 bool WLdata::ChangesSavedOrDropped() {
     if (!Changed()) return true;
-    switch (AskToSaveChanges(this, windowTitle(), KindName() + QStringLiteral("のデータ"))) {
-    case SaveAnswer::Save:
-        return SaveSeries();
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return ::ChangesSavedOrDropped(this, windowTitle(), KindName() + QStringLiteral("のデータ"),
+                                   [this] { return SaveSeries(); });
 }
 
 bool WLdata::HoleAccepted() {
