@@ -7,6 +7,7 @@
 #include "FileKinds.h"
 
 #include "common/CommonState.h"
+#include "drawing/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"
 #include "render/RenderTargets.h"
@@ -80,10 +81,7 @@ QString TitleOf(const CommonState& state, const QString& input) {
     QString title = state.JobKind == 6   ? QFileInfo(input).completeBaseName()
                     : state.JobKind == 4 ? state.SeriesPlot.FigureName
                                          : state.GaugePlot.FigureName;
-    title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    title.replace(u'\n', u' ');
-    title.replace(u'\r', u' ');
-    return title.trimmed();
+    return LinesJoined(title).trimmed();
 }
 
 } // namespace

@@ -18,16 +18,12 @@ std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, doub
     return DrawFigure(state, surface);
 }
 
-namespace {
-
-QString OneLine(QString text) {
+QString LinesJoined(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\n', u' ');
     text.replace(u'\r', u' ');
-    return text.simplified();
+    return text;
 }
-
-} // namespace
 
 QString SheetJobName(const SheetLayout& sheet) {
     QStringList names;
@@ -43,7 +39,7 @@ QString FigureJobName(const CommonState& state, const QString& file) {
     QStringList parts;
     if (!file.isEmpty()) parts << QFileInfo(file).fileName();
     const QString figure =
-        OneLine(gauge ? state.GaugePlot.FigureName : state.SeriesPlot.FigureName);
+        LinesJoined(gauge ? state.GaugePlot.FigureName : state.SeriesPlot.FigureName).simplified();
     if (!figure.isEmpty()) parts << figure;
     return parts.isEmpty() ? QStringLiteral("図") : parts.join(QStringLiteral(" - "));
 }

@@ -22,6 +22,8 @@ std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, doub
 // tells jobs apart: the name of its file and the figure name (one line); for
 // the multi-figure sheet (job 6) that of SheetJobName.
 QString FigureJobName(const CommonState& state, const QString& file);
+// The text with each line break (CR LF, LF or CR) turned into a space.
+QString LinesJoined(QString text);
 // A sheet's job: the names of the files of its places.
 struct SheetLayout;
 QString SheetJobName(const SheetLayout& sheet);

@@ -29,31 +29,6 @@ QByteArray Bytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Answers the next message box by the button with this text; keeps its text.
-// The watch it returns is deleted when no box is to come.
-QPointer<QTimer> AnswerByButton(const QString& caption, QString* text = nullptr) {
-    auto* timer = new QTimer(qApp);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box && ++*ticks < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!box) return;
-        if (text) *text = box->text();
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == caption) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no button " << caption.toStdString() << " in "
-                      << box->windowTitle().toStdString() << ": " << box->text().toStdString();
-        box->done(0);
-    });
-    timer->start(5);
-    return timer;
-}
-
 class WLdataHole : public WLdataWindow {
 protected:
     // Twelve days opened, then the value of row 6 emptied: rows 7 to 12 follow the hole.

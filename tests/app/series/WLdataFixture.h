@@ -16,16 +16,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
-// Answers the next message box with the given button and keeps its text.
-inline void AnswerNextBox(QMessageBox::StandardButton answer, QString* text = nullptr,
-                          QString* title = nullptr) {
+// Waits for the next message box and hands it to answer; the watch it
+// returns is deleted once the box was answered or none came.
+inline QPointer<QTimer> AnswerNextBoxWith(std::function<void(QMessageBox&)> answer) {
     auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -33,15 +35,38 @@ inline void AnswerNextBox(QMessageBox::StandardButton answer, QString* text = nu
         if (!box && ++*ticks < 500) return;
         timer->stop();
         timer->deleteLater();
-        if (!box) return;
-        if (text) *text = box->text();
-        if (title) *title = box->windowTitle();
-        if (QAbstractButton* button = box->button(answer))
-            button->click();
-        else
-            box->done(0);
+        if (box) answer(*box);
     });
     timer->start(5);
+    return timer;
+}
+
+// Answers the next message box with the given button and keeps its text.
+inline void AnswerNextBox(QMessageBox::StandardButton answer, QString* text = nullptr,
+                          QString* title = nullptr) {
+    AnswerNextBoxWith([=](QMessageBox& box) {
+        if (text) *text = box.text();
+        if (title) *title = box.windowTitle();
+        if (QAbstractButton* button = box.button(answer))
+            button->click();
+        else
+            box.done(0);
+    });
+}
+
+// Answers the next message box by the button with this text; keeps its text.
+inline QPointer<QTimer> AnswerByButton(const QString& caption, QString* text = nullptr) {
+    return AnswerNextBoxWith([=](QMessageBox& box) {
+        if (text) *text = box.text();
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == caption) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << caption.toStdString() << " in "
+                      << box.windowTitle().toStdString() << ": " << box.text().toStdString();
+        box.done(0);
+    });
 }
 
 class WLdataWindow : public ::testing::Test {
