@@ -1,7 +1,7 @@
 // DrawFigure of a typical gauge figure (30 dates × 50 depths) and of the
 // largest (500 dates × 200 depths), with marks on every row: the engine
 // alone on a null canvas, and onto an A3 image at 200 dpi and a PDF.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"

@@ -1,6 +1,6 @@
 // Drawing a full time-series figure (20 series × 5,000 records with marks) to
 // an A3 image at 200 dpi, and a sheet of eight figures to PDF.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/DrawSheet.h"
@@ -96,8 +96,9 @@ struct SeriesFigure {
     CommonState state;
     SeriesFigure() {
         const QDir d(dir.path());
-        state.JobKind = state.DrawKind = 4;
-        state.RowStyles[6].Draw = 1;
+        state.JobKind = Job::SeriesFigure;
+        state.DrawKind = 4;
+        state.RowStyles[SeriesPanelRow].Draw = 1;
         state.Series.LevelSet.Resize(state.MaxWLdata + CommonState::SeriesBufferMargin);
         state.Series.RainSet.Resize(state.MaxWLdata + CommonState::SeriesBufferMargin);
         // 5,000 records every 2 hours over 420 days, 0.8 mm a day.

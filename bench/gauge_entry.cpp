@@ -1,9 +1,9 @@
 // The gauge entry window on a full data set (500 dates × 200 depths): the
 // refresh after a typed key in the window, the field book's own refresh, and
 // opening the largest file up to its first refresh.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
-#include "common/Startup.h"
+#include "state/Startup.h"
 #include "gauge/GaugeEntry.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"

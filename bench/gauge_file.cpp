@@ -1,6 +1,6 @@
 // Reading, writing and calculating a full-size pipe strain gauge data set:
 // 500 dates × 200 depths.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/GaugeFileReader.h"

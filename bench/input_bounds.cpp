@@ -2,9 +2,9 @@
 // at limits that hold it (the most a job reads; it should answer within 2 s),
 // STRSET.INI at its bound, and files over their bound, which are refused
 // before they are read (this should take no time at any size).
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/InputBounds.h"
-#include "common/Settings.h"
+#include "state/Settings.h"
 #include "gauge/GaugeFileReader.h"
 #include "series/SeriesFiles.h"
 

@@ -1,7 +1,7 @@
 // The drawing calls of the preview and sheet windows: redrawing the preview
 // picture of the sample gauge figure after a zoom change, and drawing the
 // sheet picture of eight sample figures as the sheet window does on opening.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/DrawSheet.h"
 #include "drawing/FigurePage.h"
 #include "drawing/GaugeFigureFile.h"

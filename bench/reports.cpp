@@ -1,7 +1,7 @@
 // The reports at their sizes of use: the data list of 20 series × 5,000
 // records over ten years, the gauge calculation table of a 500 × 200 data
 // set to PDF, and the annual tables of ten years of hourly water level.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/MemoryReuse.h"
 #include "gauge/CalcGauge.h"

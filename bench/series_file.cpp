@@ -1,6 +1,6 @@
 // Reading and writing water-level files (.WLE) of 5,000 and 100,000 records.
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 #include "series/SeriesFiles.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The time-series entry window with 100,000 records: opening a file and
 // showing its first page, and the refresh after a keystroke (a value typed,
 // and Down in the last row, which scrolls one row and redraws the grid).
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 #include "series/SeriesFiles.h"
 #include "series/WLdata.h"
 

@@ -1,6 +1,6 @@
 // Fuzzes the gauge file reader with every layout, at the default limits and
 // at small ones, and writes back what was read.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s.MaxDepth = 4 + (pick >> 6);
     }
     s.DrawKind = (pick >> 2) & 1;
-    s.JobKind = s.DrawKind;
+    s.JobKind = GaugeJob(s.DrawKind);
     ReadGaugeFile(s, path);
     s.GaugePlot.DateNo[0] = (pick >> 3) & 3;
     CalcGauge(s);

@@ -1,5 +1,5 @@
 // Fuzzes the merge of a second gauge file into an open data set.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "gauge/MergeGaugeFile.h"
 #include "gauge/NewGaugeData.h"
 

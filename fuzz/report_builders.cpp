@@ -2,7 +2,7 @@
 // measurement record, the annual table and the data list of a time series,
 // and the gauge calculation table; each is built, written as CSV and drawn
 // page by page on a canvas that only measures.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/Canvas.h"
 #include "drawing/FigureDefaults.h"
 #include "gauge/CalcGauge.h"
@@ -124,7 +124,8 @@ void GaugeReport(const std::uint8_t pick, const QString& path) {
     auto state = std::make_unique<CommonState>();
     state->MaxFiles = 3 + (pick & 7);
     state->MaxDepth = 4 + ((pick >> 3) & 7);
-    state->JobKind = state->DrawKind = (pick >> 6) & 1;
+    state->DrawKind = (pick >> 6) & 1;
+    state->JobKind = GaugeJob(state->DrawKind);
     StartGaugeJob(*state);
     ReadGaugeFile(*state, path);
     state->GaugePlot.StratumFile.clear();

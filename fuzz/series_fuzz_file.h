@@ -2,8 +2,8 @@
 // state whose buffers are sized for a given MaxWLdata.
 #pragma once
 
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = FuzzFile("plot.OGF", data, size);
     CommonState state;
-    state.JobKind = size > 0 && data[0] & 1 ? 6 : 4;
+    state.JobKind = size > 0 && data[0] & 1 ? Job::Sheet : Job::SeriesFigure;
     if (!ReadSeriesPlotFile(state, path)) WriteSeriesPlotFile(state, FuzzPath("out.OGF"));
     QFile::remove(path);
     QFile::remove(FuzzPath("out.OGF"));

@@ -1,10 +1,10 @@
 // Fuzzes the settings file: whatever lines it holds, applying them leaves
 // limits the program can size its arrays with, and the text written back reads
 // back to the same text.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
-#include "common/Settings.h"
-#include "common/Startup.h"
+#include "state/Settings.h"
+#include "state/Startup.h"
 
 #include <QByteArray>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzzes the gauge text export: whatever the reader takes from a file, written
 // as the external graph program's text form, reads back with the same dates,
 // depths and direction-A readings.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "gauge/GaugeFileReader.h"
 #include "gauge/GaugeFileWriter.h"
 #include "series_fuzz_file.h"
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CommonState s;
     s.MaxFiles = 6;
     s.MaxDepth = 8;
-    s.JobKind = s.DrawKind = size > 0 ? data[0] & 1 : 0;
+    s.DrawKind = size > 0 ? data[0] & 1 : 0;
+    s.JobKind = GaugeJob(s.DrawKind);
     const bool readWhole = !ReadGaugeFile(s, path);
     s.GaugePlot.StratumFile.clear();
     if (readWhole && !WriteGaugeFile(s, out)) {

@@ -2,7 +2,7 @@
 // BV-1.STE (pipe strain gauge), BV-2.TLE (inclinometer) and BV-1.CLM, with a
 // slip surface near 12 m whose movement grows month by month.
 //   tool_make_gauge_samples OUTDIR
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/NewGaugeData.h"
@@ -34,7 +34,7 @@ private:
 std::unique_ptr<CommonState> NewBorehole(int job, const QString& number, int depths, float step,
                                          int scale) {
     auto s = std::make_unique<CommonState>();
-    s->JobKind = job;
+    s->JobKind = GaugeJob(job);
     s->DrawKind = job;
     StartGaugeJob(*s);
     GaugeSet& g = s->GaugeData;

@@ -3,9 +3,9 @@
 // BV-1.WLE (daily well water level, two years), BV-1.RDF (daily rain of the
 // same site), EX-1.TDE (extensometer raw readings with their conversion),
 // BV-1.OGF and EX-1.OGF (their figures with rain bars) and SHEET.ITG (an A3 sheet).
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
-#include "common/Startup.h"
+#include "state/Startup.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "printing/LayoutFile.h"
 #include "series/SeriesFiles.h"

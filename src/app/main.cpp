@@ -1,5 +1,5 @@
 // The pelvaro desktop program: one common state and the launcher.
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/MemoryReuse.h"
 #include "common/RuntimeFolder.h"
 #include "render/FontMapping.h"

@@ -1,9 +1,9 @@
 #include "CliLimits.h"
 
-#include "common/CommonState.h"
-#include "common/MemoryLimits.h"
+#include "state/CommonState.h"
+#include "state/MemoryLimits.h"
 #include "common/ProgramFolder.h"
-#include "common/Settings.h"
+#include "state/Settings.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

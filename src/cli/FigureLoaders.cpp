@@ -4,7 +4,7 @@
 #include "FileKinds.h"
 #include "RenderSeriesAndSheet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/FigurePage.h"
 #include "drawing/GaugeFigureFile.h"
 
@@ -25,7 +25,7 @@ MaybeFileError LoadGaugeFigure(CommonState& state, const QString& path, FigureDr
     std::vector<FileError> warnings;
     ReadCut cut;
     const MaybeFileError error = LoadGaugeFigureFile(state, path, warnings, &cut);
-    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state.Limits()));
     if (error) return error;
     for (const FileError& warning : warnings)
         cli::WarnFileError(warning);

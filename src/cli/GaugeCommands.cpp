@@ -3,7 +3,7 @@
 #include "CsvNumber.h"
 #include "FileKinds.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
@@ -28,7 +28,7 @@ std::unique_ptr<CommonState> StateFor(const QString& path, const cli::Limits& li
     auto state = std::make_unique<CommonState>();
     cli::ApplyLimits(*state, limits);
     const int instrument = GaugeInstrumentOfFile(path);
-    state->JobKind = instrument;
+    state->JobKind = GaugeJob(instrument);
     state->DrawKind = instrument;
     state->GaugeExtension = instrument == 1 ? QStringLiteral("TLE") : QStringLiteral("STE");
     state->Styles.DirectionTexts[0] = state->Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
@@ -57,7 +57,7 @@ bool ReadGauge(CommonState& state, const QString& path, ReadCut& cut) {
         cli::ReportFileError(*error);
         return false;
     }
-    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state.Limits()));
     return true;
 }
 

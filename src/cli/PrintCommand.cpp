@@ -5,7 +5,7 @@
 #include "FigureOnPaper.h"
 #include "FigurePageArguments.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"

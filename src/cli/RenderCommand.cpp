@@ -6,7 +6,7 @@
 #include "FigurePageArguments.h"
 #include "FileKinds.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"
@@ -78,8 +78,8 @@ int LargestDpiOf(PageTarget page) {
 
 // The figure name as a document title: one line.
 QString TitleOf(const CommonState& state, const QString& input) {
-    QString title = state.JobKind == 6   ? QFileInfo(input).completeBaseName()
-                    : state.JobKind == 4 ? state.SeriesPlot.FigureName
+    QString title = state.JobKind == Job::Sheet   ? QFileInfo(input).completeBaseName()
+                    : state.JobKind == Job::SeriesFigure ? state.SeriesPlot.FigureName
                                          : state.GaugePlot.FigureName;
     return LinesJoined(title).trimmed();
 }

@@ -1,6 +1,6 @@
 #include "RenderSeriesAndSheet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/DrawSheet.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "printing/LayoutFile.h"
@@ -27,12 +27,12 @@ QString AxisFault(const SeriesPlotSettings& plot) {
 } // namespace
 
 MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path) {
-    state.JobKind = 4;
+    state.JobKind = Job::SeriesFigure;
     state.DrawKind = 4;
     if (MaybeFileError error = ReadSeriesPlotFile(state, path)) return error;
     for (int r = 0; r <= 5; ++r)
         state.RowStyles[std::size_t(r)].Draw = 0;
-    state.RowStyles[6].Draw = 1;
+    state.RowStyles[SeriesPanelRow].Draw = 1;
 
     const auto& plot = state.SeriesPlot;
     const bool anyFile =
@@ -45,7 +45,7 @@ MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path) {
 }
 
 MaybeFileError LoadSheetFile(CommonState& state, const QString& path) {
-    state.JobKind = 6;
+    state.JobKind = Job::Sheet;
     if (MaybeFileError error = ReadLayoutFile(state.Sheet, path)) return error;
     const auto& places = state.Sheet.Slots;
     if (std::none_of(places.begin(), places.end(),

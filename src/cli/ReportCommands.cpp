@@ -5,7 +5,7 @@
 #include "Commands.h"
 #include "RenderSeriesAndSheet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "drawing/FigureDefaults.h"
 #include "gauge/CalcGauge.h"
@@ -222,7 +222,8 @@ std::unique_ptr<CommonState> GaugeState(const ReportOptions& o) {
     auto state = std::make_unique<CommonState>();
     cli::ApplyLimits(*state, o.Limits);
     const int instrument = GaugeInstrumentOfFile(o.Input);
-    state->JobKind = state->DrawKind = instrument;
+    state->JobKind = GaugeJob(instrument);
+    state->DrawKind = instrument;
     state->Styles.DirectionTexts[0] = state->Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
     state->Styles.DirectionTexts[1] = state->Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
     StartGaugeJob(*state);
@@ -230,7 +231,7 @@ std::unique_ptr<CommonState> GaugeState(const ReportOptions& o) {
 }
 
 void WarnIfCut(const QString& path, const ReadCut& cut, const CommonState& state) {
-    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state.Limits()));
 }
 
 int RunTable(const ReportOptions& o) {

@@ -3,7 +3,7 @@
 #include "CsvNumber.h"
 #include "FileKinds.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/InputBounds.h"
 #include "series/MergeSeriesFile.h"
@@ -95,7 +95,7 @@ bool ReadKind(CommonState& state, const QString& path, int kind, ReadCut& cut) {
         cli::ReportFileError(*error);
         return false;
     }
-    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state));
+    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state.Limits()));
     return true;
 }
 
@@ -215,7 +215,7 @@ int MergeSeries(const QString& base, const QString& other, const QString& out,
     }
     if (merged.Cut) {
         cli::Warning(other + QStringLiteral(": ") +
-                     ReadCutMessage(ReadCut{false, false, true}, *state));
+                     ReadCutMessage(ReadCut{false, false, true}, state->Limits()));
         cut.Records = true;
     }
     if (RefusedAsCut(cut, options, out, "--max-records")) return cli::ExitFailure;

@@ -5,7 +5,7 @@
 #include "PaperSizes.h"
 #include "RenderTargets.h"
 #include "common/FileError.h"
-#include "printing/PrinterChoice.h"
+#include "common/PrinterChoice.h"
 #include "printing/PrinterList.h"
 
 #include <QPageSize>

@@ -2,7 +2,7 @@
 // is the given folder, so that a test never touches the user's own.
 #pragma once
 
-#include "common/Startup.h"
+#include "state/Startup.h"
 
 #include <QString>
 

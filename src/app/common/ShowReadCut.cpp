@@ -3,8 +3,8 @@
 #include <QMessageBox>
 
 void ShowReadCut(QWidget* parent, const QString& path, const ReadCut& cut,
-                 const CommonState& state) {
+                 const DataLimits& limits) {
     if (!cut.Any()) return;
     QMessageBox::warning(parent, QStringLiteral("メモリのオーバーフロー"),
-                         path + QStringLiteral("\n") + ReadCutMessage(cut, state));
+                         path + QStringLiteral("\n") + ReadCutMessage(cut, limits));
 }

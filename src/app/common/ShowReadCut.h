@@ -10,4 +10,4 @@ class QWidget;
 
 // Shows nothing when nothing was cut.
 void ShowReadCut(QWidget* parent, const QString& path, const ReadCut& cut,
-                 const CommonState& state);
+                 const DataLimits& limits);

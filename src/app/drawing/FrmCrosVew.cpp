@@ -1,6 +1,6 @@
 #include "drawing/FrmCrosVew.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/DrawSheet.h"
 #include "drawing/FigurePage.h"
 

@@ -1,6 +1,6 @@
 #include "drawing/FrmView.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/FigurePage.h"
 
 FrmView::FrmView(CommonState& state, QWidget* parent)

@@ -1,6 +1,6 @@
 #include "drawing/PreviewWindow.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"

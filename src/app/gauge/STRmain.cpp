@@ -1,6 +1,6 @@
 #include "gauge/STRmain.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "gauge/NewGaugeData.h"
 
@@ -41,7 +41,7 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
     // Captions of the job: direction names and the reading header.
     Option1_->setText(state_.Styles.DirectionTexts[0]);
     Option2_->setText(state_.Styles.DirectionTexts[1]);
-    readingHeader_->setText(state_.JobKind == 1
+    readingHeader_->setText(state_.JobKind == Job::Inclinometer
                                 ? QStringLiteral("           0ﾟ        180ﾟ    Check")
                                 : QStringLiteral("    Normal    Reverse   Check"));
 

@@ -2,7 +2,7 @@
 // edits with their question, and the windows the menus open.
 #include "gauge/STRmain.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
@@ -65,7 +65,7 @@ QString FolderOf(const QString& path) {
 } // namespace
 
 QString STRmain::InstrumentName() const {
-    return state_.Styles.InstrumentNames[std::size_t(std::clamp(state_.JobKind, 0, 1))];
+    return state_.Styles.InstrumentNames[std::size_t(InstrumentIndex(state_.JobKind))];
 }
 
 QString STRmain::GaugeFilter(const QString& secondEntry) const {
@@ -121,7 +121,7 @@ void STRmain::OpenFile() {
     QFileDialog dialog(
         this, FileDialogTitle(false), FolderOf(state_.CurrentGaugeFile),
         GaugeFilter(QStringLiteral("Vendloテキスト (*.") +
-                    state_.Styles.ExportExtensions[std::size_t(std::clamp(state_.JobKind, 0, 1))] +
+                    state_.Styles.ExportExtensions[std::size_t(InstrumentIndex(state_.JobKind))] +
                     QStringLiteral(")")));
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -149,14 +149,14 @@ void STRmain::OpenFile() {
     // Dates or depths beyond the limits were left out: saving would lose them.
     if (cut.Any())
         QMessageBox::warning(this, QStringLiteral("メモリのオーバーフロー"),
-                             path + QStringLiteral("\n") + ReadCutMessage(cut, state_));
+                             path + QStringLiteral("\n") + ReadCutMessage(cut, state_.Limits()));
 }
 
 void STRmain::MergeFile() {
     QFileDialog dialog(
         this, FileDialogTitle(false), FolderOf(state_.CurrentGaugeFile),
         GaugeFilter(QStringLiteral("Vendloテキスト (*.") +
-                    state_.Styles.ExportExtensions[std::size_t(std::clamp(state_.JobKind, 0, 1))] +
+                    state_.Styles.ExportExtensions[std::size_t(InstrumentIndex(state_.JobKind))] +
                     QStringLiteral(")")));
     dialog.setObjectName(QStringLiteral("MergeDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -315,10 +315,10 @@ void STRmain::Figure() {
     state_.WaterLevelFile = TxtWLdata_->text();
     const ResolvedNames resolved(state_);
     GaugePlotSettings& plot = state_.GaugePlot;
-    if (!plot.SeriesSettingsFile.isEmpty() && state_.RowStyles[6].Draw != 0)
+    if (!plot.SeriesSettingsFile.isEmpty() && state_.RowStyles[SeriesPanelRow].Draw != 0)
         if (const MaybeFileError error = ReadSeriesPlotFile(state_, plot.SeriesSettingsFile))
             ShowFileError(this, *error);
-    state_.DrawKind = std::clamp(state_.JobKind, 0, 1);
+    state_.DrawKind = InstrumentIndex(state_.JobKind);
     CalcGauge(state_);
     FrmView view(state_, this);
     view.exec();
@@ -329,7 +329,7 @@ void STRmain::CalculationTable() {
     auto& plot = state_.GaugePlot;
     const int daysDiagram = plot.DaysDiagramOn;
     plot.DaysDiagramOn = 0;
-    state_.DrawKind = std::clamp(state_.JobKind, 0, 1);
+    state_.DrawKind = InstrumentIndex(state_.JobKind);
     CalcGauge(state_);
     state_.Reports.DataSheetMode = QStringLiteral("計算表");
     DataSheet sheet(state_, this);

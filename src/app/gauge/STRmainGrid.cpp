@@ -2,7 +2,7 @@
 // passes typed texts to it, and runs the keyboard chains and focus rules.
 #include "gauge/STRmain.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 

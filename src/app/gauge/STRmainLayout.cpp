@@ -2,7 +2,7 @@
 // the reading grid with its overview of six date columns, and the buttons.
 #include "gauge/STRmain.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "plotsettings/FrmSettei.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "plotsettings/FormKeyboard.h"
@@ -278,7 +278,7 @@ void FrmSettei::Confirm() {
     // The field being edited is corrected as if it had been left.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     const GaugeSettingsFields fields = ReadFields();
-    if (const auto fault = CheckGaugeSettings(fields, state_.JobKind)) {
+    if (const auto fault = CheckGaugeSettings(fields, InstrumentIndex(state_.JobKind))) {
         QMessageBox box(QMessageBox::Information, Title, fault->Message, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("SettingsFaultBox"));
         box.exec();

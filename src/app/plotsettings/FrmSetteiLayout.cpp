@@ -2,7 +2,7 @@
 // keyboard chains.
 #include "plotsettings/FrmSettei.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "plotsettings/FormKeyboard.h"
 #include "plotsettings/GaugeSettingsRules.h"
@@ -148,7 +148,7 @@ void FrmSettei::BuildLayout() {
     scales->addWidget(CmbScl_, row, 1, 1, 2);
     ++row;
     changeCaption_ = BuddyCaption(this, QString(), TxbScl_[0]);
-    changeCaption_->setText(state_.JobKind == 1 ? QStringLiteral("変位量 10 mm =(&H)")
+    changeCaption_->setText(state_.JobKind == Job::Inclinometer ? QStringLiteral("変位量 10 mm =(&H)")
                                                 : QStringLiteral("変化量 1000μ=(&H)"));
     scales->addWidget(changeCaption_, row, 0);
     scales->addWidget(TxbScl_[0], row, 1);

@@ -1,6 +1,6 @@
 #include "plotsettings/FrmWLGSet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "plotsettings/RowStyleSample.h"
 
@@ -29,7 +29,7 @@ QString Indexed(const char* name, int index) {
 
 FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
     : QDialog(parent), state_(state),
-      job_(state.JobKind == 2 || state.JobKind == 3 ? state.JobKind : 4) {
+      job_(state.JobKind == Job::LevelAndRain || state.JobKind == Job::OtherSeries ? state.JobKind : Job::SeriesFigure) {
     setObjectName(QStringLiteral("FrmWLGSet"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     BuildControls();

@@ -5,6 +5,7 @@
 // from the time-series entry window.
 #pragma once
 
+#include "common/Job.h"
 #include "plotsettings/SeriesPlotInput.h"
 #include "plotsettings/SeriesPlotSettings.h"
 
@@ -110,7 +111,7 @@ private:
     CommonState& state_;
     // The job the window was opened for: 4 from the launcher, 2 or 3 from the
     // time-series entry window.
-    int job_ = 4;
+    Job job_ = Job::SeriesFigure;
     std::array<SeriesPlotRow, RowCount> rows_;
     int page_ = 0;
     int lastPathRow_ = 0;

@@ -2,7 +2,7 @@
 // the two browse buttons.
 #include "plotsettings/FrmWLGSet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
@@ -41,7 +41,7 @@ void FrmWLGSet::CmdOKClick() {
         state_.RowStyles[std::size_t(r)].Draw = 0;
     // A gauge job chosen in the launcher meanwhile must not turn this figure
     // into a gauge figure.
-    state_.DrawKind = job_;
+    state_.DrawKind = int(job_);
     ShowPreview();
 }
 
@@ -54,7 +54,7 @@ void FrmWLGSet::CmdDataListClick() {
     const std::optional<SeriesPlotSettings> settings = StoreChecked();
     if (!settings) return;
     Commit(*settings);
-    if (job_ == 2 || job_ == 3) {
+    if (job_ == Job::LevelAndRain || job_ == Job::OtherSeries) {
         QMessageBox box(
             QMessageBox::NoIcon, QStringLiteral("一覧表は作成できません"),
             QStringLiteral("プログラム選択フォームに戻って作図プログラムを起動してください。"),

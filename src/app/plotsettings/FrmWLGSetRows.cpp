@@ -1,7 +1,7 @@
 // The twenty working file rows, the ten shown at a time, and their samples.
 #include "plotsettings/FrmWLGSet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Numbers.h"
 #include "plotsettings/RowStyleSample.h"
 

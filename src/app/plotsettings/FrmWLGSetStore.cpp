@@ -2,7 +2,7 @@
 // the window and SeriesPlotSettings (store and fill).
 #include "plotsettings/FrmWLGSet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Numbers.h"
 
 #include <QButtonGroup>
@@ -146,7 +146,7 @@ std::optional<SeriesPlotSettings> FrmWLGSet::StoreChecked() {
 
 void FrmWLGSet::Commit(const SeriesPlotSettings& settings) {
     state_.SeriesPlot = settings;
-    state_.RowStyles[6].Draw = 1; // the time-series graph is to be drawn
+    state_.RowStyles[SeriesPanelRow].Draw = 1; // the time-series graph is to be drawn
 }
 
 void FrmWLGSet::Fill() {

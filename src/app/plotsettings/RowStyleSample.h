@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/StyleTables.h"
-#include "plotsettings/RowStyle.h"
+#include "common/RowStyle.h"
 
 #include <QWidget>
 

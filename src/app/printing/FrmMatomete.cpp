@@ -1,6 +1,6 @@
 #include "printing/FrmMatomete.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/SaveQuestion.h"

@@ -1,6 +1,6 @@
 #include "printing/FrmPDialog.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "printing/PaperCodes.h"

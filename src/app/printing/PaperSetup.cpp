@@ -1,6 +1,6 @@
 #include "printing/PaperSetup.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "printing/FrmPDialog.h"
 #include "render/SystemPrinters.h"
 

@@ -1,6 +1,6 @@
 #include "reports/DataSheet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "gauge/CalcGauge.h"
 #include "printing/PaperSetup.h"
 #include "reports/DataListPage.h"

@@ -1,6 +1,6 @@
 #include "reports/FrmDListSet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
@@ -210,7 +210,7 @@ void FrmDListSet::Show() {
         ReadCut cut;
         if (MaybeFileError error = ReadReportSeries(state_, path, series, &cut))
             ShowFileError(this, *error);
-        ShowReadCut(this, path, cut, state_);
+        ShowReadCut(this, path, cut, state_.Limits());
     }
     if (series.Set.KindText.isEmpty())
         series.Set.KindText = state_.SeriesValueName[std::size_t(series.Kind)];

@@ -1,6 +1,6 @@
 #include "reports/FrmSorting.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/ShowFileError.h"
 #include "common/ShowReadCut.h"
 #include "reports/DataSheet.h"
@@ -109,7 +109,7 @@ void OpenDataList(CommonState& state, QWidget* parent) {
     for (const FileError& fault : sorting.Faults())
         ShowFileError(parent, fault);
     for (const QString& path : sorting.CutFiles())
-        ShowReadCut(parent, path, ReadCut{false, false, true}, state);
+        ShowReadCut(parent, path, ReadCut{false, false, true}, state.Limits());
     if (!table) return;
     state.Reports.DataList = std::move(*table);
     state.Reports.DataSheetMode = DataListMode;

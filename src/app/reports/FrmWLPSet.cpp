@@ -1,6 +1,6 @@
 #include "reports/FrmWLPSet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
@@ -179,7 +179,7 @@ bool FrmWLPSet::Print() {
         ShowFileError(this, *error);
         if (series.Set.Count < 1) return false;
     }
-    ShowReadCut(this, TxtRainData_->text(), cut, state_);
+    ShowReadCut(this, TxtRainData_->text(), cut, state_.Limits());
     const AnnualSeries annual = AnnualSeriesOf(state_, series);
     std::vector<AnnualTable> years;
     for (int y = first; y <= last; ++y) {

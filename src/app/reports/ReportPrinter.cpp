@@ -1,6 +1,6 @@
 #include "reports/ReportPrinter.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/ShowFileError.h"
 #include "render/PainterCanvas.h"
 #include "render/PaperSizes.h"

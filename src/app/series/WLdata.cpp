@@ -1,6 +1,6 @@
 #include "series/WLdata.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "printing/PaperSetup.h"
 #include "series/SeriesGridText.h"

@@ -2,7 +2,7 @@
 // insert and delete rows, times and line flags, and the other windows.
 #include "series/WLdata.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
@@ -160,7 +160,7 @@ void WLdata::OpenSeries() {
     // Records past the limit were left out: Save asks for a name.
     if (cut.Any())
         QMessageBox::warning(this, QStringLiteral("メモリのオーバーフロー"),
-                             path + QStringLiteral("\n") + ReadCutMessage(cut, state_));
+                             path + QStringLiteral("\n") + ReadCutMessage(cut, state_.Limits()));
 }
 
 void WLdata::MergeSeries() {

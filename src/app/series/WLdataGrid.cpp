@@ -2,7 +2,7 @@
 // boxes, the Enter chains, the arrow moves and scrolling.
 #include "series/WLdata.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "series/SeriesGridText.h"

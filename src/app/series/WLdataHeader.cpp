@@ -2,7 +2,7 @@
 // reference levels, the fixed time; the kind and its field rules.
 #include "series/WLdata.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Numbers.h"
 #include "series/SeriesGridText.h"
 

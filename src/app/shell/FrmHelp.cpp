@@ -1,6 +1,6 @@
 #include "shell/FrmHelp.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/ProgramFolder.h"
 #include "common/ShowFileError.h"
 #include "common/TextFile.h"

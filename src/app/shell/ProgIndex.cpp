@@ -1,7 +1,7 @@
 #include "shell/ProgIndex.h"
 
-#include "common/CommonState.h"
-#include "common/Settings.h"
+#include "state/CommonState.h"
+#include "state/Settings.h"
 #include "common/ShowFileError.h"
 #include "gauge/STRmain.h"
 #include "plotsettings/FrmWLGSet.h"

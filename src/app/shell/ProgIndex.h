@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/FileError.h"
-#include "common/Startup.h"
+#include "state/Startup.h"
 
 #include <QDialog>
 #include <QPointer>

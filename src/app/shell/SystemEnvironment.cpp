@@ -1,6 +1,6 @@
 #include "shell/SystemEnvironment.h"
 
-#include "common/MemoryLimits.h"
+#include "state/MemoryLimits.h"
 #include "common/ProgramFolder.h"
 #include "common/SystemInfo.h"
 

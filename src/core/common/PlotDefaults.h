@@ -1,8 +1,8 @@
 // Program-wide plot defaults kept in the settings file. The styles of the
-// water-level line and the rain bars kept there too are RowStyles[8] and [9].
+// water-level line and the rain bars kept there too are RowStyles[WaterLevelRow] and [9].
 #pragma once
 
-#include "plotsettings/RowStyle.h"
+#include "common/RowStyle.h"
 
 #include <QString>
 
@@ -23,10 +23,10 @@ struct PlotDefaults {
 // (row 9: RDcolor, RDwidth).
 inline RowStyleTable BuiltInRowStyles() {
     RowStyleTable rows;
-    rows[8].LineStyle = 3;
-    rows[8].ColorIndex = 9;
-    rows[8].Width = 1;
-    rows[9].ColorIndex = 9;
-    rows[9].Width = 3;
+    rows[WaterLevelRow].LineStyle = 3;
+    rows[WaterLevelRow].ColorIndex = 9;
+    rows[WaterLevelRow].Width = 1;
+    rows[RainBarRow].ColorIndex = 9;
+    rows[RainBarRow].Width = 3;
     return rows;
 }

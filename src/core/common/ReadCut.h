@@ -4,11 +4,10 @@
 // must not save the cut data set over the file without asking.
 #pragma once
 
+#include "common/DataLimits.h"
 #include "common/FileError.h"
 
 #include <QString>
-
-struct CommonState;
 
 struct ReadCut {
     bool Dates = false;   // dates after MaxFiles were not read
@@ -22,8 +21,8 @@ struct ReadCut {
 // settings file that raises it, e.g. "日付が最大回数 500 回を超えているため、
 // 501 回目以降を読み込んでいません (STRSET.INI の MaxFiles で変えられます)".
 // Empty when nothing was cut.
-QString ReadCutMessage(const ReadCut& cut, const CommonState& state);
+QString ReadCutMessage(const ReadCut& cut, const DataLimits& limits);
 
 // The cut as a note of the file beside the faults of a drawing or a report:
 // the path and ReadCutMessage; nothing when nothing was cut.
-MaybeFileError ReadCutNote(const QString& path, const ReadCut& cut, const CommonState& state);
+MaybeFileError ReadCutNote(const QString& path, const ReadCut& cut, const DataLimits& limits);

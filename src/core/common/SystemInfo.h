@@ -2,7 +2,7 @@
 // starting the system information tool; and the system's version number.
 #pragma once
 
-#include "common/Startup.h"
+#include "state/Startup.h"
 
 #include <QString>
 #include <optional>

@@ -95,7 +95,7 @@ std::vector<FileError> DrawFigure(CommonState& state, DrawingSurface& surface,
     LayOutLevels(layout, mask);
 
     if (mask != 4 && mask != 12) DrawGaugeBlock(ctx);
-    if ((mask & 4) || (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0))
+    if ((mask & 4) || (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[SeriesPanelRow].Draw != 0))
         DrawSeriesPanel(ctx);
     if (ctx.RainDraw != 0 && !ctx.RainFile.isEmpty()) DrawRainPanel(ctx);
 

@@ -2,7 +2,7 @@
 // and rain panel in any combination) on a drawing surface.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/FileError.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"

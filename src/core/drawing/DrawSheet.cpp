@@ -1,6 +1,6 @@
 #include "drawing/DrawSheet.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/StoredPath.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
@@ -15,7 +15,7 @@
 
 SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
                               std::vector<FileError>& errors) {
-    state.JobKind = 6;
+    state.JobKind = Job::Sheet;
     state.DrawKind = 6;
     for (auto& row : state.RowStyles)
         row.Draw = 0;
@@ -26,10 +26,10 @@ SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
         // On the sheet a plot file is a time-series figure. One that cannot
         // be read leaves the place empty: drawing it would show the rain
         // panel and names an earlier place left in memory.
-        state.RowStyles[6].Draw = 1;
+        state.RowStyles[SeriesPanelRow].Draw = 1;
         if (auto error = ReadSeriesPlotFile(state, slot.FigureFile)) {
             errors.push_back(*error);
-            state.RowStyles[6].Draw = 0;
+            state.RowStyles[SeriesPanelRow].Draw = 0;
             return SheetPlaceLoad::Unreadable;
         }
         return SheetPlaceLoad::Loaded;
@@ -47,7 +47,7 @@ SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
         errors.push_back(*error);
         return SheetPlaceLoad::Unreadable;
     }
-    if (auto note = ReadCutNote(slot.FigureFile, cut, state)) errors.push_back(*note);
+    if (auto note = ReadCutNote(slot.FigureFile, cut, state.Limits())) errors.push_back(*note);
     CountDates(state);
     // Files the gauge file names may be given relative to its folder.
     auto& named = state.GaugePlot;
@@ -63,11 +63,11 @@ SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
         !plot.SeriesSettingsFile.isEmpty() && plot.SeriesSettingsFile != QStringLiteral("0");
     // Without a plot file of its own the series panel would show the settings
     // an earlier place left in memory.
-    if (!plotFileNamed) state.RowStyles[6].Draw = 0;
-    if (plotFileNamed && state.RowStyles[6].Draw == 1) {
+    if (!plotFileNamed) state.RowStyles[SeriesPanelRow].Draw = 0;
+    if (plotFileNamed && state.RowStyles[SeriesPanelRow].Draw == 1) {
         if (auto error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile)) {
             errors.push_back(*error);
-            state.RowStyles[6].Draw = 0;
+            state.RowStyles[SeriesPanelRow].Draw = 0;
         }
     }
     return SheetPlaceLoad::Loaded;

@@ -4,7 +4,7 @@
 // without touching the gauge settings of the state).
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"
 

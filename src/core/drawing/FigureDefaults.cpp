@@ -1,6 +1,6 @@
 #include "drawing/FigureDefaults.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "plotsettings/GaugeSettingsRules.h"

@@ -1,6 +1,6 @@
 #include "drawing/FigurePage.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 
@@ -33,7 +33,7 @@ QString SheetJobName(const SheetLayout& sheet) {
 }
 
 QString FigureJobName(const CommonState& state, const QString& file) {
-    if (state.JobKind == 6) return SheetJobName(state.Sheet);
+    if (state.JobKind == Job::Sheet) return SheetJobName(state.Sheet);
     const bool gauge = state.DrawKind == 0 || state.DrawKind == 1;
     // The file's name first: queues and PDF printers cut long job names.
     QStringList parts;

@@ -1,6 +1,6 @@
 #include "drawing/GaugeFigureFile.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/StoredPath.h"
 #include "drawing/FigureDefaults.h"
 #include "gauge/CountDates.h"
@@ -12,7 +12,7 @@
 MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
                                    std::vector<FileError>& warnings, ReadCut* cut) {
     const int instrument = GaugeInstrumentOfFile(path);
-    state.JobKind = instrument;
+    state.JobKind = GaugeJob(instrument);
     state.DrawKind = instrument;
     state.GaugeExtension = instrument == 1 ? QStringLiteral("TLE") : QStringLiteral("STE");
     state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
@@ -34,7 +34,7 @@ MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
     if (!(plot.FrameEnd > plot.FrameStart))
         return FileError{path, QStringLiteral("図の期間が空です")};
 
-    if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[6].Draw != 0)
+    if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[SeriesPanelRow].Draw != 0)
         if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))
             warnings.push_back(*error);
     return std::nullopt;

@@ -2,7 +2,7 @@
 // from the first, without those whose draw flag is 0.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 #include <vector>
 

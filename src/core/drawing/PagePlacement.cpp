@@ -1,6 +1,6 @@
 #include "drawing/PagePlacement.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 DrawingSurface PlaceOnPage(double pageHeightMm, double leftMm, double bottomMm, double zoomPercent,
                            double fit, QPointF shiftMm) {

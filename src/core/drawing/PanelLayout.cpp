@@ -7,7 +7,7 @@ int PanelMaskOf(const FigureContext& ctx) {
     int mask = 0;
     if (rows[0].Draw == 1 || rows[1].Draw == 1) mask += 1;
     if (rows[2].Draw == 1 || rows[3].Draw == 1 || rows[4].Draw == 1 || rows[5].Draw == 1) mask += 2;
-    if (rows[6].Draw == 1) mask += 4;
+    if (rows[SeriesPanelRow].Draw == 1) mask += 4;
     if (ctx.RainDraw == 1 && !ctx.RainFile.isEmpty()) mask += 8;
     return mask;
 }

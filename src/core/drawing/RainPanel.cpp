@@ -71,9 +71,9 @@ void DrawRainPanel(FigureContext& ctx) {
     // A file that cannot be read leaves what was read before the fault.
     ReadCut cut;
     ctx.Note(ReadRainFile(state, ctx.RainFile, &cut));
-    ctx.Note(ReadCutNote(ctx.RainFile, cut, state));
+    ctx.Note(ReadCutNote(ctx.RainFile, cut, state.Limits()));
     const auto& rain = state.Series.RainSet;
-    const PenSpec bar = Pen(state.RowStyles[9].Width, 0, state.RowStyles[9].ColorIndex);
+    const PenSpec bar = Pen(state.RowStyles[RainBarRow].Width, 0, state.RowStyles[RainBarRow].ColorIndex);
     const int last = std::min(rain.Count, rain.Slots() - 1);
     for (int i = 1; i <= last; ++i) {
         const double date = rain.Date[std::size_t(i)];

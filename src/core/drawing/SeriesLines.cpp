@@ -66,7 +66,7 @@ bool ReadSeriesRow(FigureContext& ctx, int k) {
         error = ReadOtherSeriesFile(state, path, k, &cut);
         ApplyConversion(state);
     }
-    ctx.Note(ReadCutNote(path, cut, state));
+    ctx.Note(ReadCutNote(path, cut, state.Limits()));
     state.WaterLevelFile = openWaterLevelFile;
     // A file that cannot be read leaves what the reader stored before the
     // fault (nothing when it could not be opened); the curve shows just that.

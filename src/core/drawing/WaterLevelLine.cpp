@@ -16,10 +16,10 @@ MaybeFileError DrawWaterLevelLine(FigureContext& ctx) {
     if (path.isEmpty() || path == QStringLiteral("0")) return std::nullopt;
     ReadCut cut;
     MaybeFileError error = ReadWaterLevelFile(ctx.State, path, 0, &cut);
-    ctx.Note(ReadCutNote(path, cut, ctx.State));
+    ctx.Note(ReadCutNote(path, cut, ctx.State.Limits()));
 
     const auto& set = ctx.State.Series.LevelSet;
-    const auto& row = ctx.State.RowStyles[8];
+    const auto& row = ctx.State.RowStyles[WaterLevelRow];
     const PenSpec pen = Pen(row.Width, row.LineStyle, row.ColorIndex);
     const int count = std::min(set.Count, set.Slots() - 1);
 

@@ -1,6 +1,6 @@
 #include "gauge/CountDates.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "gauge/GaugeEntry.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/TypedNumber.h"
@@ -43,10 +43,10 @@ int GaugeEntry::Direction() const {
     return state_.CurrentDirection == 1 ? 1 : 0;
 }
 float& GaugeEntry::Calibration() {
-    return state_.JobKind == 1 ? state_.TiltCoefficent : state_.StrCoefficent;
+    return state_.JobKind == Job::Inclinometer ? state_.TiltCoefficent : state_.StrCoefficent;
 }
 float GaugeEntry::Calibration() const {
-    return state_.JobKind == 1 ? state_.TiltCoefficent : state_.StrCoefficent;
+    return state_.JobKind == Job::Inclinometer ? state_.TiltCoefficent : state_.StrCoefficent;
 }
 
 void GaugeEntry::ResetPosition() {

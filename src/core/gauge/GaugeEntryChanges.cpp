@@ -1,6 +1,6 @@
 #include "gauge/GaugeEntryChanges.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 void GaugeEntryChanges::Take(const CommonState& state) {
     const GaugeSet& g = state.GaugeData;

@@ -6,7 +6,7 @@
 
 #include "common/ZeroedArray.h"
 #include "plotsettings/GaugePlotSettings.h"
-#include "plotsettings/RowStyle.h"
+#include "common/RowStyle.h"
 
 #include <QString>
 #include <vector>

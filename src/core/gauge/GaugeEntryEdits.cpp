@@ -3,7 +3,7 @@
 // measurement, and filling a missing measurement from its neighbours.
 #include "gauge/GaugeEntry.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 

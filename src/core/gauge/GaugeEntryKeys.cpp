@@ -3,7 +3,7 @@
 // the next and previous date column.
 #include "gauge/GaugeEntry.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "gauge/GaugeFileReader.h"
 #include "common/StoredPath.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
@@ -55,7 +55,7 @@ void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain, 
     p.RainFile = r.ReadText();
     p.RainDraw = r.ReadInt();
     p.SeriesSettingsFile = r.ReadText();
-    s.RowStyles[6].Draw = r.ReadInt();
+    s.RowStyles[SeriesPanelRow].Draw = r.ReadInt();
     p.StratumFile = r.ReadText();
     p.StratumDraw = r.ReadInt();
 

@@ -1,6 +1,6 @@
 #include "gauge/GaugeFileWriter.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordWriter.h"
@@ -78,7 +78,7 @@ void WriteVersion2(const CommonState& s, RecordWriter& w, bool strain, int n, in
     w.WriteText(p.RainFile);
     w.WriteInt(p.RainDraw);
     w.WriteText(p.SeriesSettingsFile);
-    w.WriteInt(s.RowStyles[6].Draw);
+    w.WriteInt(s.RowStyles[SeriesPanelRow].Draw);
     w.WriteText(p.StratumFile);
     w.WriteInt(p.StratumDraw);
     w.EndLine();
@@ -152,7 +152,7 @@ void WriteVersion2(const CommonState& s, RecordWriter& w, bool strain, int n, in
 void WriteTextExport(const CommonState& s, RecordWriter& w, int n, int m) {
     const GaugeSet& g = s.GaugeData;
     const bool bothDirections = s.RowStyles[1].Draw == 1;
-    w.WriteLine(s.JobKind == 1 ? u"ICL" : u"DST");
+    w.WriteLine(s.JobKind == Job::Inclinometer ? u"ICL" : u"DST");
     for (int j = 1; j <= m; ++j) {
         const QDate day = DateFromSerial(g.Date(j));
         w.WriteLine(QStringLiteral(" %1/ %2/ %3").arg(day.year()).arg(day.month()).arg(day.day()));

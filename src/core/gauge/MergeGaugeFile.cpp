@@ -1,6 +1,6 @@
 #include "gauge/MergeGaugeFile.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/InputBounds.h"
 #include "common/Numbers.h"

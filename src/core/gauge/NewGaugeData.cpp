@@ -1,6 +1,6 @@
 #include "gauge/NewGaugeData.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void StartNewGaugeData(CommonState& state) {
     plot.DepthTop = 0;
     plot.DepthBottom = 0;
     plot.DepthTicks = {10, 1, 5};
-    const int instrument = std::clamp(state.JobKind, 0, 1);
+    const int instrument = InstrumentIndex(state.JobKind);
     plot.FigureName = state.Styles.InstrumentNames[std::size_t(instrument)] + state.Defaults.Zumei;
     plot.FigureNameAbove = 1;
     plot.DateNo[0] = 0;

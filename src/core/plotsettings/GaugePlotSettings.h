@@ -36,7 +36,7 @@ struct GaugePlotSettings {
     // diagram, for direction A (0) and B (1), as typed.
     std::array<QString, 2> EmphasisDepths;
 
-    QString SeriesSettingsFile; // .OGF; its draw flag is RowStyles[6].Draw
+    QString SeriesSettingsFile; // .OGF; its draw flag is RowStyles[SeriesPanelRow].Draw
     QString RainFile;           // .RDF drawn as bars
     int RainDraw = 0;
     QString StratumFile; // .CLM / .GAN; empty or "0" = none

@@ -1,6 +1,6 @@
 #include "plotsettings/GaugeSettingsForm.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "plotsettings/GaugeSettingsRules.h"
@@ -43,7 +43,7 @@ float RealOf(const QString& text, const QString& openedText, float openedValue) 
 } // namespace
 
 double ChangeUnitFactor(const CommonState& state) {
-    return state.Styles.UnitFactors[state.JobKind == 1 ? 1 : 0];
+    return state.Styles.UnitFactors[state.JobKind == Job::Inclinometer ? 1 : 0];
 }
 
 GaugeSettingsOpening OpenGaugeSettings(const CommonState& state) {
@@ -111,7 +111,7 @@ GaugeSettingsOpening OpenGaugeSettings(const CommonState& state) {
     }
     f.Emphasis = p.EmphasisDepths;
     f.SeriesFile = p.SeriesSettingsFile;
-    f.SeriesDraw = opened.Rows[6].Draw != 0;
+    f.SeriesDraw = opened.Rows[SeriesPanelRow].Draw != 0;
     f.RainFile = p.RainFile;
     f.RainDraw = p.RainDraw != 0;
     f.StratumFile = p.StratumFile;
@@ -123,7 +123,7 @@ GaugeSettingsOpening OpenGaugeSettings(const CommonState& state) {
 }
 
 std::optional<GaugeSettingsFault> CheckGaugeSettings(const GaugeSettingsFields& fields,
-                                                     int jobKind) {
+                                                     int instrument) {
     using Field = GaugeSettingsFault::Field;
     if (!DepthScaleOf(fields.DepthScale))
         return GaugeSettingsFault{
@@ -134,7 +134,7 @@ std::optional<GaugeSettingsFault> CheckGaugeSettings(const GaugeSettingsFields& 
     if (change == 0)
         return GaugeSettingsFault{
             Field::ChangeScale, 0,
-            (jobKind == 1 ? QStringLiteral("変位量") : QStringLiteral("変化量")) +
+            (instrument == 1 ? QStringLiteral("変位量") : QStringLiteral("変化量")) +
                 QStringLiteral("の縮尺には0以外の数値を入力してください。")};
     for (int k = 0; k < 3; ++k)
         if (WholeNumberOfText(fields.Ticks[std::size_t(k)]) <= 0)
@@ -186,7 +186,7 @@ void StoreGaugeSettings(const GaugeSettingsOpening& opened, const GaugeSettingsF
         s.Draw = row.Draw ? 1 : 0;
     }
     p.SeriesSettingsFile = f.SeriesFile;
-    state.RowStyles[6].Draw = f.SeriesDraw ? 1 : 0;
+    state.RowStyles[SeriesPanelRow].Draw = f.SeriesDraw ? 1 : 0;
 
     const auto& rows = state.RowStyles;
     if (rows[2].Draw || rows[3].Draw || rows[4].Draw || rows[5].Draw) p.DaysDiagramOn = 1;

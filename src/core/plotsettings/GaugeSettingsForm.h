@@ -4,7 +4,7 @@
 #pragma once
 
 #include "plotsettings/GaugePlotSettings.h"
-#include "plotsettings/RowStyle.h"
+#include "common/RowStyle.h"
 
 #include <QString>
 #include <array>
@@ -74,7 +74,7 @@ struct GaugeSettingsFault {
 };
 // The first such field in the window's order; nothing when all can be stored.
 std::optional<GaugeSettingsFault> CheckGaugeSettings(const GaugeSettingsFields& fields,
-                                                     int jobKind);
+                                                     int instrument);
 
 // Stores the fields into GaugePlotSettings and rows 0 to 6 of the state (OK).
 // A real-valued field whose number is still the one it opened with keeps the

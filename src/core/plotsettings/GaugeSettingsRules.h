@@ -3,7 +3,7 @@
 // scale as shown, the depth scale text and the default draw rows.
 #pragma once
 
-#include "plotsettings/RowStyle.h"
+#include "common/RowStyle.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "plotsettings/SeriesPlotFile.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/InputBounds.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
@@ -11,7 +11,7 @@
 
 MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path) {
     state.ErrorFileName = path;
-    if (state.JobKind == 6) state.RowStyles[6].Draw = 1;
+    if (state.JobKind == Job::Sheet) state.RowStyles[SeriesPanelRow].Draw = 1;
     SeriesPlotSettings& s = state.SeriesPlot;
     QString text;
     MaybeFileError error = ReadBoundedCp932File(path, InputKind::SeriesPlot, text);
@@ -58,7 +58,7 @@ MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path) {
         }
     }
     if (error) {
-        state.RowStyles[6].Draw = 0; // no time-series graph from a broken file
+        state.RowStyles[SeriesPanelRow].Draw = 0; // no time-series graph from a broken file
         return error;
     }
     state.SeriesPlotFileName = path;

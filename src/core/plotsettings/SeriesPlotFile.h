@@ -10,8 +10,8 @@ struct CommonState;
 
 // Reads the file into state.SeriesPlot field by field. On success sets
 // SeriesPlotFileName to path. On an error the fields read so far stay, the
-// later ones keep their old values and RowStyles[6].Draw becomes 0. With
-// JobKind 6 RowStyles[6].Draw is first set to 1. Series and rain file names
+// later ones keep their old values and RowStyles[SeriesPanelRow].Draw becomes 0. With
+// JobKind 6 RowStyles[SeriesPanelRow].Draw is first set to 1. Series and rain file names
 // that are relative are taken relative to the folder of the plot file.
 MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path);
 

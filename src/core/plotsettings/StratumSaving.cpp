@@ -1,6 +1,6 @@
 #include "plotsettings/StratumSaving.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "plotsettings/StratumFile.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "printing/PrinterList.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "printing/PaperCodes.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // and applying the remembered choice (ApplyPrinterChoice).
 #pragma once
 
-#include "printing/PrinterChoice.h"
+#include "common/PrinterChoice.h"
 
 #include <QString>
 #include <vector>

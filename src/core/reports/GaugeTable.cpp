@@ -1,6 +1,6 @@
 #include "reports/GaugeTable.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "drawing/FigureText.h"

@@ -1,6 +1,6 @@
 #include "reports/ReportCsv.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"

@@ -1,6 +1,6 @@
 #include "reports/ReportSeries.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "series/SeriesFiles.h"
 
 #include <QFileInfo>

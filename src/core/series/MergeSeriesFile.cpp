@@ -1,6 +1,6 @@
 #include "series/MergeSeriesFile.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/RecordReader.h"
 #include "common/InputBounds.h"
 #include "series/SeriesForms.h"

@@ -2,7 +2,7 @@
 // file does, with the current printer set to a given page.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/GaugeFigureFile.h"
 #include "printing/PrinterList.h"
 

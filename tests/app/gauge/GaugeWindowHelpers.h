@@ -3,8 +3,8 @@
 // the window opens.
 #pragma once
 
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 #include "gauge/STRmain.h"
 
 #include <gtest/gtest.h>

@@ -293,7 +293,7 @@ TEST(GaugeWindowLauncher, InclinometerIsModelessAndASecondGaugeJobRaisesIt) {
     EXPECT_EQ(window->findChild<QRadioButton*>(QStringLiteral("Option1"))->text(),
               QStringLiteral("Ａ軸"));
     launcher.Button(0)->click(); // the window is open: no second one, no job change
-    EXPECT_EQ(state.JobKind, 1);
+    EXPECT_EQ(state.JobKind, Job::Inclinometer);
     EXPECT_EQ(launcher.findChildren<STRmain*>().size(), 1);
     AnswerBox(QMessageBox::Ok);
     window->close();
@@ -310,7 +310,7 @@ TEST(GaugeWindowLauncher, InclinometerIsModelessAndASecondGaugeJobRaisesIt) {
     });
     launcher.Button(0)->click();
     EXPECT_TRUE(sawModal);
-    EXPECT_EQ(state.JobKind, 0);
+    EXPECT_EQ(state.JobKind, Job::StrainGauge);
     launcher.hide();
 }
 

@@ -1,7 +1,7 @@
 // The data-list button of the time-series plot settings window: the list of
 // the figure's series in the data sheet, refused for a window of the entry job.
 #include "FrmWLGSetKit.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "plotsettings/FrmWLGSet.h"
 #include "reports/DataSheet.h"
 
@@ -34,7 +34,7 @@ TEST(FrmWLGSetDataList, ListsTheFigureSeriesInTheDataSheet) {
     for (int job : {4, 2}) {
         SCOPED_TRACE(job);
         CommonState state;
-        state.JobKind = job;
+        state.JobKind = Job(job);
         FrmWLGSet w(state);
         ShowActive(w);
         ChooseInNextFileDialog(dir.filePath(QStringLiteral("BV-1.OGF")));

@@ -3,8 +3,8 @@
 // file the window saved.
 #include "FrmWLGSetKit.h"
 #include "RenderSeriesAndSheet.h"
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 #include "core/drawing/RecordingCanvas.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
@@ -135,7 +135,7 @@ TEST(FrmWLGSetDraw, PreviewShowsTheFigureTheCommandLineRendersFromTheSavedFile) 
         delete watcher.data();
         EXPECT_EQ(preview, QStringLiteral("プレビュー"));
         EXPECT_EQ(state.RowStyles[0].Draw, 0);
-        EXPECT_EQ(state.RowStyles[6].Draw, 1);
+        EXPECT_EQ(state.RowStyles[SeriesPanelRow].Draw, 1);
 
         // The window's figure, and the saved file's as pelvaro-cli render
         // loads it.

@@ -2,7 +2,7 @@
 // reopened in a new window and compared field by field; the samples opened;
 // a broken file shown as far as it was read.
 #include "FrmWLGSetKit.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "plotsettings/SeriesPlotFile.h"
 
@@ -300,7 +300,7 @@ TEST(FrmWLGSetFile, BrokenFileIsShownAsFarAsItWasRead) {
     EXPECT_EQ(Control<QLineEdit>(w, Name("TxbChikumei"))->text(), QStringLiteral("全部"));
     EXPECT_EQ(w.WorkingRows()[9].DataFile, QStringLiteral("/data/x.WLE"));
     EXPECT_TRUE(w.WorkingRows()[10].DataFile.isEmpty());
-    EXPECT_EQ(fresh.RowStyles[6].Draw, 0);
+    EXPECT_EQ(fresh.RowStyles[SeriesPanelRow].Draw, 0);
     // A half-read file is not the window's file: Overwrite asks for a name.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("作図書式設定 - 新規データ"));
 }

@@ -2,7 +2,7 @@
 // defaults it opens with, corrections on leaving fields, the twenty rows on two
 // pages, refused settings, the keyboard chains, and the file name Overwrite uses.
 #include "FrmWLGSetKit.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
 #include "plotsettings/RowStyleSample.h"
 
@@ -319,7 +319,7 @@ TEST(FrmWLGSet, SettingsTheGraphCannotDrawAreRefusedWithTheFocusOnTheField) {
         EXPECT_FALSE(text.isEmpty());
         EXPECT_EQ(FocusName(w), c.field);
         EXPECT_EQ(state.SeriesPlot.YMmPerUnit, 10.0f); // nothing stored
-        EXPECT_EQ(state.RowStyles[6].Draw, 0);
+        EXPECT_EQ(state.RowStyles[SeriesPanelRow].Draw, 0);
     }
 }
 
@@ -356,7 +356,7 @@ TEST(FrmWLGSet, OverwriteAsksForANameUntilAFileBelongsToTheWindow) {
     save->click();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("作図書式設定 - ") + mine);
     EXPECT_EQ(state.SeriesPlotFileName, mine);
-    EXPECT_EQ(state.RowStyles[6].Draw, 1);
+    EXPECT_EQ(state.RowStyles[SeriesPanelRow].Draw, 1);
     EXPECT_EQ(FocusName(w), "TxbYname");
 
     // Now Overwrite writes there without a dialog.

@@ -3,7 +3,7 @@
 // started, opened or saved, and ask nothing otherwise.
 #include "FrmWLGSetKit.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 #include <QMessageBox>
 #include <QPushButton>

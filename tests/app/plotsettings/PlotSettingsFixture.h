@@ -2,7 +2,7 @@
 // small helpers to find controls by name and to answer modal windows.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileReader.h"
@@ -70,7 +70,8 @@ protected:
 
     void SetUpGauge(int job, int dates = 10) {
         state.ProgramFolder = dir.path() + QLatin1Char('/');
-        state.JobKind = state.DrawKind = job;
+        state.JobKind = Job(job);
+        state.DrawKind = job;
         state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * job)];
         state.Styles.DirectionTexts[1] = state.Styles.DirectionTexts[std::size_t(3 + 2 * job)];
         StartGaugeJob(state);

@@ -1,7 +1,7 @@
 #include "printing/FrmMatomete.h"
 #include "app/LauncherInFolder.h"
 #include "app/drawing/AnswerModal.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "printing/LayoutFile.h"
 #include "printing/PrinterList.h"
 #include "shell/ProgIndex.h"
@@ -229,7 +229,7 @@ TEST_F(FrmMatometeTest, LauncherButtonSixOpensOneLayoutWindow) {
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_FALSE(windows[0]->isModal());
-    EXPECT_EQ(state.JobKind, 6);
+    EXPECT_EQ(state.JobKind, Job::Sheet);
     windows[0]->close();
 }
 

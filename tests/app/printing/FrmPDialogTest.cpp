@@ -1,5 +1,5 @@
 #include "printing/FrmPDialog.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The commands of other windows that open the printer window and the preview.
 #include "app/drawing/AnswerModal.h"
 #include "app/gauge/GaugeWindowHelpers.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "drawing/FrmView.h"
 #include "plotsettings/FrmSettei.h"
 #include "plotsettings/FrmWLGSet.h"
@@ -70,7 +70,8 @@ TEST(Wiring, PaperButtonsOpenThePrinterWindow) {
 
 TEST(Wiring, TimeSeriesDrawOpensThePreview) {
     CommonState state;
-    state.JobKind = state.DrawKind = 4;
+    state.JobKind = Job::SeriesFigure;
+    state.DrawKind = 4;
     state.ActivePrinter.DeviceName = PdfFilePrinterName;
     FrmWLGSet window(state);
     AnswerNextFileDialog(QStringLiteral(PELVARO_SOURCE_DIR "/samples/EX-1.OGF"));

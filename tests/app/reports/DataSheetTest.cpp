@@ -1,6 +1,6 @@
 #include "reports/DataSheet.h"
 #include "app/shell/ModalWatcher.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "gauge/NewGaugeData.h"
 

@@ -1,5 +1,5 @@
 #include "app/shell/ModalWatcher.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
 #include "common/Dates.h"
 #include "reports/DataSheet.h"

@@ -2,8 +2,8 @@
 // on the focused box, answer the next message box and choose file paths.
 #pragma once
 
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 #include "series/WLdata.h"
 
 #include <gtest/gtest.h>

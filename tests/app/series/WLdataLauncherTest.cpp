@@ -20,7 +20,7 @@ TEST(WLdataLauncher, ButtonsTwoAndThreeOpenOneModelessWindowOfTheirKind) {
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
-    EXPECT_EQ(state.JobKind, 2);
+    EXPECT_EQ(state.JobKind, Job::LevelAndRain);
     EXPECT_EQ(window->windowTitle(), "水位 - 新規データ");
 
     // A second click brings the open window forward and leaves its kind.

@@ -3,8 +3,8 @@
 #include "shell/ProgIndex.h"
 #include "ModalWatcher.h"
 #include "app/LauncherInFolder.h"
-#include "common/CommonState.h"
-#include "common/Settings.h"
+#include "state/CommonState.h"
+#include "state/Settings.h"
 #include "plotsettings/FrmWLGSet.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(ProgIndex, EscPressesTheTimeSeriesFigureButton) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
 
     QTest::keyClick(&launcher, Qt::Key_Escape);
-    EXPECT_EQ(state.JobKind, 4);
+    EXPECT_EQ(state.JobKind, Job::SeriesFigure);
     EXPECT_EQ(state.DrawKind, 4);
     EXPECT_EQ(state.SeriesKind, 2);
     EXPECT_TRUE(launcher.isVisible());

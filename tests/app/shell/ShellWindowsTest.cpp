@@ -1,6 +1,6 @@
 // The usage and version windows and the file-error box.
 #include "ModalWatcher.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/ShowFileError.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"

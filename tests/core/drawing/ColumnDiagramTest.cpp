@@ -114,7 +114,7 @@ TEST_F(ColumnDiagramTest, WaterLevelLineAndItsLabel) {
     ASSERT_FALSE(WriteWaterLevelFile(state, path));
     set.Count = 0;
     state.WaterLevelFile = path;
-    state.RowStyles[8] = RowStyle{3, 9, 1, QStringLiteral("なし"), 5, 0};
+    state.RowStyles[WaterLevelRow] = RowStyle{3, 9, 1, QStringLiteral("なし"), 5, 0};
     DrawRows({0});
     EXPECT_TRUE(Draw().empty());
 

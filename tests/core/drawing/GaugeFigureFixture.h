@@ -5,7 +5,7 @@
 #pragma once
 
 #include "RecordingCanvas.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
@@ -24,7 +24,7 @@ protected:
 
     GaugeFigureTest() {
         state.DrawKind = 0;
-        state.JobKind = 0;
+        state.JobKind = Job::StrainGauge;
         state.Styles.DirectionTexts[0] = QStringLiteral("測線方向");
         state.Styles.DirectionTexts[1] = QStringLiteral("横断方向");
         state.GaugeData.Resize(40, 20);

@@ -8,8 +8,8 @@ protected:
     void SetUp() override {
         SeriesFigureTest::SetUp();
         state.Defaults.RDScale = 0.5; // 120 mm of rain fill the 60 mm panel
-        state.RowStyles[9].Width = 3;
-        state.RowStyles[9].ColorIndex = 9;
+        state.RowStyles[RainBarRow].Width = 3;
+        state.RowStyles[RainBarRow].ColorIndex = 9;
     }
     std::vector<RecordedLine> Bars() const {
         std::vector<RecordedLine> bars;

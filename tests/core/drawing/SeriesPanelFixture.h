@@ -3,7 +3,7 @@
 // written into a temporary folder.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "drawing/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
@@ -38,11 +38,11 @@ protected:
     // arithmetic axis 0 to 10 at 10 mm per unit, no legend, no rows.
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        state.JobKind = 4;
+        state.JobKind = Job::SeriesFigure;
         state.DrawKind = 6;
         for (auto& row : state.RowStyles)
             row.Draw = 0;
-        state.RowStyles[6].Draw = 1;
+        state.RowStyles[SeriesPanelRow].Draw = 1;
         state.Series.LevelSet.Resize(state.MaxWLdata + CommonState::SeriesBufferMargin);
         state.Series.RainSet.Resize(state.MaxWLdata + CommonState::SeriesBufferMargin);
         auto& plot = state.SeriesPlot;

@@ -18,7 +18,8 @@ protected:
     // on, with the given plot file attached.
     QString WriteGauge(const QString& name, const QString& attachedPlot) {
         CommonState gauge;
-        gauge.JobKind = gauge.DrawKind = name.endsWith(QStringLiteral("TLE")) ? 1 : 0;
+        gauge.DrawKind = name.endsWith(QStringLiteral("TLE")) ? 1 : 0;
+        gauge.JobKind = GaugeJob(gauge.DrawKind);
         gauge.GaugeData.Resize(gauge.MaxFiles, gauge.MaxDepth);
         auto& g = gauge.GaugeData;
         g.SurveyName = QStringLiteral("試験地区");
@@ -38,7 +39,7 @@ protected:
         plot.SeriesSettingsFile = attachedPlot;
         gauge.RowStyles[0].Draw = 1;
         gauge.RowStyles[1].Draw = 1;
-        gauge.RowStyles[6].Draw = 1;
+        gauge.RowStyles[SeriesPanelRow].Draw = 1;
         const QString path = dir.filePath(name);
         EXPECT_FALSE(WriteGaugeFile(gauge, path).has_value());
         return path;
@@ -73,7 +74,7 @@ TEST_F(SheetTest, FilledPlacesAreDrawnAtTheirPositionsAndTheOpenDataStays) {
     EXPECT_EQ(state.SeriesPlot.AreaName, QStringLiteral("開いている図"));
     EXPECT_TRUE(state.SeriesPlot.SeriesRow[0].DataFile.isEmpty());
     EXPECT_EQ(state.DrawKind, drawKind);
-    EXPECT_EQ(state.RowStyles[6].Draw, 1);
+    EXPECT_EQ(state.RowStyles[SeriesPanelRow].Draw, 1);
     EXPECT_TRUE(state.RowPointName[0].isEmpty());
 }
 

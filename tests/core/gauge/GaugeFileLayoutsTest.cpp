@@ -202,7 +202,7 @@ TEST_P(CutReads, StopAtTheLimitsAndSaySo) {
     EXPECT_EQ(s->GaugeData.DateCount, 2);
     EXPECT_EQ(s->GaugeData.DepthCount, 2);
     EXPECT_FLOAT_EQ(s->GaugeData.Reading(2, 2, 0), c.r_2_2_0);
-    const QString message = ReadCutMessage(cut, *s);
+    const QString message = ReadCutMessage(cut, s->Limits());
     EXPECT_EQ(message.contains("MaxFiles"), c.datesCut) << message.toStdString();
     EXPECT_EQ(message.contains("MaxDepth"), c.depthsCut) << message.toStdString();
 }

@@ -1,7 +1,7 @@
 // Helpers of the gauge tests: a fresh gauge state, fixtures written as CP932.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/TextFile.h"
 #include "gauge/NewGaugeData.h"
 
@@ -13,7 +13,7 @@
 inline std::unique_ptr<CommonState> NewGaugeState(int job = 0, int maxFiles = 500,
                                                   int maxDepth = 200) {
     auto s = std::make_unique<CommonState>();
-    s->JobKind = job;
+    s->JobKind = Job(job);
     s->DrawKind = job;
     s->MaxFiles = maxFiles;
     s->MaxDepth = maxDepth;

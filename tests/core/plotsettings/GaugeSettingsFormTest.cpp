@@ -1,6 +1,6 @@
 // The gauge plot settings as the window shows and stores them.
 #include "plotsettings/GaugeSettingsForm.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,8 @@ namespace {
 // Four measurements at two depths, direction A only, nothing chosen yet.
 CommonState NewGaugeState(int jobKind = 0) {
     CommonState s;
-    s.JobKind = s.DrawKind = jobKind;
+    s.JobKind = Job(jobKind);
+    s.DrawKind = jobKind;
     GaugeSet& g = s.GaugeData;
     g.Resize(10, 5);
     g.DepthCount = 2;
@@ -140,7 +141,7 @@ TEST(GaugeSettingsForm, OkStoresEveryField) {
     EXPECT_EQ(row.Mark, "▲");
     EXPECT_FLOAT_EQ(row.MarkSize, 7.5f);
     EXPECT_EQ(row.Draw, 1);
-    EXPECT_EQ(s.RowStyles[6].Draw, 1);
+    EXPECT_EQ(s.RowStyles[SeriesPanelRow].Draw, 1);
     EXPECT_EQ(p.DaysDiagramOn, 1); // row 2 came on by default
     EXPECT_EQ(p.EmphasisDepths[0], "1,2");
     EXPECT_EQ(p.SeriesSettingsFile, "a.OGF");

@@ -1,7 +1,7 @@
 // The time-series plot file: round trip of every field, a two-line figure
 // name, a file cut after ten rows, and file names relative to the plot file.
 #include "plotsettings/SeriesPlotFile.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
 
 #include <QDir>
@@ -85,12 +85,12 @@ TEST_F(SeriesPlotFile, WrittenFileReadsBackToTheSameSettings) {
     EXPECT_TRUE(bytes.startsWith("\"OBS001\"\r\n"));
 
     CommonState back;
-    back.JobKind = 6;
+    back.JobKind = Job::Sheet;
     ASSERT_FALSE(ReadSeriesPlotFile(back, path));
     EXPECT_TRUE(Same(back.SeriesPlot, state.SeriesPlot));
     EXPECT_EQ(back.SeriesPlot.FigureName, "経時変化図\r\nBV-1");
     EXPECT_EQ(back.SeriesPlotFileName, path);
-    EXPECT_EQ(back.RowStyles[6].Draw, 1);
+    EXPECT_EQ(back.RowStyles[SeriesPanelRow].Draw, 1);
 }
 
 TEST_F(SeriesPlotFile, FrameEndingInDecemberIsStoredAsTheNextFirstOfJanuary) {
@@ -114,11 +114,11 @@ TEST_F(SeriesPlotFile, FileWithOnlyTenRowsFailsAtRowEleven) {
 
     CommonState back;
     back.SeriesPlotFileName = QStringLiteral("before.OGF");
-    back.RowStyles[6].Draw = 1;
+    back.RowStyles[SeriesPanelRow].Draw = 1;
     const MaybeFileError error = ReadSeriesPlotFile(back, Path("ten.OGF"));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, Path("ten.OGF"));
-    EXPECT_EQ(back.RowStyles[6].Draw, 0);
+    EXPECT_EQ(back.RowStyles[SeriesPanelRow].Draw, 0);
     EXPECT_EQ(back.SeriesPlotFileName, "before.OGF");
     EXPECT_EQ(back.SeriesPlot.FigureName, state.SeriesPlot.FigureName);
     for (int k = 0; k < 10; ++k)
@@ -138,13 +138,13 @@ TEST_F(SeriesPlotFile, MalformedFilesKeepWhatWasRead) {
         f.write(text);
         f.close();
         CommonState back;
-        back.RowStyles[6].Draw = 1;
+        back.RowStyles[SeriesPanelRow].Draw = 1;
         EXPECT_TRUE(ReadSeriesPlotFile(back, Path("bad.OGF")));
-        EXPECT_EQ(back.RowStyles[6].Draw, 0);
+        EXPECT_EQ(back.RowStyles[SeriesPanelRow].Draw, 0);
     }
     CommonState back;
     ASSERT_TRUE(ReadSeriesPlotFile(back, Path("missing.OGF")));
-    EXPECT_EQ(back.RowStyles[6].Draw, 0);
+    EXPECT_EQ(back.RowStyles[SeriesPanelRow].Draw, 0);
 }
 
 TEST_F(SeriesPlotFile, RelativeFileNamesAreTakenFromThePlotFilesFolder) {

@@ -1,6 +1,6 @@
 // Choosing the current printer and applying the remembered printer choice.
 #include "printing/PrinterList.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "printing/PaperCodes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "reports/GaugeTable.h"
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "core/drawing/RecordingCanvas.h"
 #include "gauge/CalcGauge.h"

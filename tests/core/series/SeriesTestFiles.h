@@ -2,9 +2,9 @@
 // a state with sized buffers.
 #pragma once
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
-#include "common/Startup.h"
+#include "state/Startup.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "common/MemoryLimits.h"
+#include "state/MemoryLimits.h"
 
-#include "common/CommonState.h"
-#include "common/Settings.h"
+#include "state/CommonState.h"
+#include "state/Settings.h"
 
 #include <QStringList>
 #include <algorithm>

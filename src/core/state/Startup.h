@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/FileError.h"
-#include "printing/PrinterChoice.h"
+#include "common/PrinterChoice.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,13 +2,12 @@
 // values, program-wide plot defaults and the printer choice kept between runs.
 #pragma once
 
+#include "common/DataLimits.h"
 #include "common/FileError.h"
 
 #include <QString>
 
 struct CommonState;
-
-inline constexpr char SettingsFileName[] = "STRSET.INI";
 
 // Reads STRSET.INI over the values already in the state. A missing file is the
 // first run and no error; values that cannot be read keep what the state held.

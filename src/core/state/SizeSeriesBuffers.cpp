@@ -1,5 +1,5 @@
-#include "common/CommonState.h"
-#include "common/Startup.h"
+#include "state/CommonState.h"
+#include "state/Startup.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "common/Settings.h"
+#include "state/Settings.h"
 
-#include "common/CommonState.h"
+#include "state/CommonState.h"
 #include "common/InputBounds.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
@@ -133,9 +133,9 @@ const std::vector<Key>& Keys() {
             u"DayDrawWidth", [](auto& s) -> auto& { return s.Defaults.DayDrawWidth; }, u"0", 0,
             MaxPaperMmPerUnit));
         k.push_back(IntKey(
-            u"RDwidth", [](auto& s) -> auto& { return s.RowStyles[9].Width; }, anyInt));
+            u"RDwidth", [](auto& s) -> auto& { return s.RowStyles[RainBarRow].Width; }, anyInt));
         k.push_back(IntKey(
-            u"RDcolor", [](auto& s) -> auto& { return s.RowStyles[9].ColorIndex; }, anyInt));
+            u"RDcolor", [](auto& s) -> auto& { return s.RowStyles[RainBarRow].ColorIndex; }, anyInt));
         k.push_back(RealKey(
             u"RDScale", [](auto& s) -> auto& { return s.Defaults.RDScale; }, u"0.00", 0,
             MaxPaperMmPerUnit));
@@ -144,11 +144,11 @@ const std::vector<Key>& Keys() {
         k.push_back(IntKey(
             u"WakuWidth2", [](auto& s) -> auto& { return s.Defaults.WakuWidth2; }, anyInt));
         k.push_back(IntKey(
-            u"WLwidth", [](auto& s) -> auto& { return s.RowStyles[8].Width; }, anyInt));
+            u"WLwidth", [](auto& s) -> auto& { return s.RowStyles[WaterLevelRow].Width; }, anyInt));
         k.push_back(IntKey(
-            u"WLtype", [](auto& s) -> auto& { return s.RowStyles[8].LineStyle; }, anyInt));
+            u"WLtype", [](auto& s) -> auto& { return s.RowStyles[WaterLevelRow].LineStyle; }, anyInt));
         k.push_back(IntKey(
-            u"WLcolor", [](auto& s) -> auto& { return s.RowStyles[8].ColorIndex; }, anyInt));
+            u"WLcolor", [](auto& s) -> auto& { return s.RowStyles[WaterLevelRow].ColorIndex; }, anyInt));
         k.push_back(TextKey(
             u"WLForm", [](auto& s) -> auto& { return s.Defaults.WLForm; }));
         k.push_back(TextKey(

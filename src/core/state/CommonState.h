@@ -3,15 +3,17 @@
 // The application owns one instance; tests build their own.
 #pragma once
 
+#include "common/DataLimits.h"
+#include "common/Job.h"
 #include "common/PlotDefaults.h"
 #include "common/StyleTables.h"
 #include "gauge/GaugeSet.h"
 #include "plotsettings/GaugePlotSettings.h"
-#include "plotsettings/RowStyle.h"
+#include "common/RowStyle.h"
 #include "plotsettings/SeriesPlotSettings.h"
 #include "plotsettings/StratumSource.h"
 #include "plotsettings/StratumTable.h"
-#include "printing/PrinterChoice.h"
+#include "common/PrinterChoice.h"
 #include "printing/SheetLayout.h"
 #include "reports/ReportState.h"
 #include "series/SeriesSet.h"
@@ -22,7 +24,7 @@
 struct CommonState {
     // Current job (0 strain gauge, 1 inclinometer, 2 water level and rain,
     // 3 other series, 4 time-series figure, 6 sheet) and the kind being drawn.
-    int JobKind = 0;
+    Job JobKind = Job::StrainGauge;
     int DrawKind = 0;
 
     QString ProgramFolder; // always ends with a separator
@@ -31,6 +33,7 @@ struct CommonState {
     int MaxFiles = 500;
     int MaxDepth = 200;
     int MaxWLdata = 5000;
+    DataLimits Limits() const { return {MaxFiles, MaxDepth, MaxWLdata}; }
     // Every time-series buffer has indices 0 to MaxWLdata + SeriesBufferMargin.
     static constexpr int SeriesBufferMargin = 10;
     int SeriesBufferSize() const { return MaxWLdata + SeriesBufferMargin + 1; }

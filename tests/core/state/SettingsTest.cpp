@@ -1,9 +1,9 @@
 // The settings file STRSET.INI and the start-up sequence that reads it.
-#include "common/Settings.h"
-#include "common/CommonState.h"
+#include "state/Settings.h"
+#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
-#include "common/MemoryLimits.h"
-#include "common/Startup.h"
+#include "state/MemoryLimits.h"
+#include "state/Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST_F(SettingsFile, WrittenValuesReadBack) {
     state_.Styles.DirectionTexts[4] = QStringLiteral("Ｘ軸");
     state_.Defaults.Zumei = QStringLiteral("地すべり変動図");
     state_.Defaults.RDScale = 1.25;
-    state_.RowStyles[9].Width = 5; // the rain bars
+    state_.RowStyles[RainBarRow].Width = 5; // the rain bars
     state_.Printer = {QStringLiteral("事務所 プリンタ"), 12, 4, 3, 2};
     ASSERT_FALSE(WriteSettings(state_).has_value());
 
@@ -85,7 +85,7 @@ TEST_F(SettingsFile, WrittenValuesReadBack) {
     EXPECT_EQ(back.Styles.DirectionTexts[4], QStringLiteral("Ｘ軸"));
     EXPECT_EQ(back.Defaults.Zumei, QStringLiteral("地すべり変動図"));
     EXPECT_EQ(back.Defaults.RDScale, 1.25);
-    EXPECT_EQ(back.RowStyles[9].Width, 5);
+    EXPECT_EQ(back.RowStyles[RainBarRow].Width, 5);
     EXPECT_EQ(back.Printer.DeviceName, QStringLiteral("事務所 プリンタ"));
     EXPECT_EQ(back.Printer.PaperSize, 12);
     EXPECT_EQ(back.Printer.PaperBin, 4);
@@ -125,7 +125,7 @@ TEST_F(SettingsFile, ReadsLinesAsTheProgramAlwaysHas) {
          [](auto& s) {
              EXPECT_EQ(s.MaxWLdata, 100);
              EXPECT_EQ(s.MaxDepth, 102);
-             EXPECT_EQ(s.RowStyles[8].LineStyle, 2);
+             EXPECT_EQ(s.RowStyles[WaterLevelRow].LineStyle, 2);
          }},
         {"leading number of a value", "TiltCoefficent=0.05mm\r\nRDScale=abc\r\n",
          [](auto& s) {
@@ -285,7 +285,7 @@ TEST(ChooseJob, SetsWhatTheJobWindowExpects) {
         s.GaugeExtension = QStringLiteral("STE");
         s.Styles.DirectionTexts = {"", "", "Ｎ", "Ｅ", "Ａ軸", "Ｂ軸"};
         ChooseJob(s, c.index);
-        EXPECT_EQ(s.JobKind, c.index);
+        EXPECT_EQ(s.JobKind, Job(c.index));
         EXPECT_EQ(s.DrawKind, c.index);
         EXPECT_EQ(s.GaugeExtension, c.extension);
         EXPECT_EQ(s.Styles.DirectionTexts[0], c.directionA);

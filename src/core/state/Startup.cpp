@@ -1,8 +1,8 @@
-#include "common/Startup.h"
+#include "state/Startup.h"
 
-#include "common/CommonState.h"
-#include "common/MemoryLimits.h"
-#include "common/Settings.h"
+#include "state/CommonState.h"
+#include "state/MemoryLimits.h"
+#include "state/Settings.h"
 
 #include <array>
 #include <cmath>
@@ -24,8 +24,8 @@ void SetBuiltInDefaults(CommonState& state) {
     state.Styles.DirectionTexts = tables.DirectionTexts;
     state.Defaults = PlotDefaults{};
     const RowStyleTable rows = BuiltInRowStyles();
-    state.RowStyles[8] = rows[8]; // the water-level line
-    state.RowStyles[9] = rows[9]; // the rain bars
+    state.RowStyles[WaterLevelRow] = rows[WaterLevelRow]; // the water-level line
+    state.RowStyles[RainBarRow] = rows[RainBarRow]; // the rain bars
 }
 
 namespace {
@@ -102,7 +102,7 @@ MaybeFileError RunStartup(CommonState& state, const StartupEnvironment& environm
 }
 
 void ChooseJob(CommonState& state, int index) {
-    state.JobKind = index;
+    state.JobKind = Job(index);
     state.DrawKind = index;
     auto& directions = state.Styles.DirectionTexts;
     switch (index) {
