@@ -5,9 +5,9 @@
 #include "common/Dates.h"
 #include "state/Startup.h"
 #include "gauge/GaugeEntry.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
+#include "state/GaugeParts.h"
 #include "gauge/STRmain.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ void BM_FieldBookRefresh(benchmark::State& st) {
     CommonState state;
     StartGaugeJob(state);
     FillFullSet(state);
-    GaugeEntry entry(state);
+    GaugeEntry entry(GaugeEntryPartsOf(state));
     entry.PositionAfterOpen();
     for (auto _ : st)
         benchmark::DoNotOptimize(entry.Refresh().RowCells[0].First);
@@ -81,7 +81,7 @@ void BM_OpenLargestFile(benchmark::State& st) {
     }
     CommonState state;
     StartGaugeJob(state);
-    GaugeEntry entry(state);
+    GaugeEntry entry(GaugeEntryPartsOf(state));
     for (auto _ : st) {
         if (ReadGaugeFile(state, path)) st.SkipWithError("read failed");
         entry.PositionAfterOpen();

@@ -2,10 +2,9 @@
 // 500 dates × 200 depths.
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "gauge/CalcGauge.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeCalc.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "state/CommonState.h"
 #include "common/InputBounds.h"
 #include "state/Settings.h"
-#include "gauge/GaugeFileReader.h"
+#include "state/GaugeFiles.h"
 #include "series/SeriesFiles.h"
 
 #include <QDir>

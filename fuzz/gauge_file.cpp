@@ -1,9 +1,8 @@
 // Fuzzes the gauge file reader with every layout, at the default limits and
 // at small ones, and writes back what was read.
 #include "state/CommonState.h"
-#include "gauge/CalcGauge.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
+#include "state/GaugeCalc.h"
+#include "state/GaugeFiles.h"
 
 #include <QDir>
 #include <QFile>

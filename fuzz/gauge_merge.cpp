@@ -1,7 +1,7 @@
 // Fuzzes the merge of a second gauge file into an open data set.
 #include "state/CommonState.h"
-#include "gauge/MergeGaugeFile.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 
 #include <QDir>
 #include <QFile>

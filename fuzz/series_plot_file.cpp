@@ -1,5 +1,5 @@
 // Fuzzes the time-series plot file reader; a file read whole is written again.
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "series_fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,8 +2,7 @@
 // as the external graph program's text form, reads back with the same dates,
 // depths and direction-A readings.
 #include "state/CommonState.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
+#include "state/GaugeFiles.h"
 #include "series_fuzz_file.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 //   tool_make_gauge_samples OUTDIR
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 
 #include <QDir>
 #include <cmath>

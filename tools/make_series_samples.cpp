@@ -6,7 +6,7 @@
 #include "state/CommonState.h"
 #include "common/Dates.h"
 #include "state/Startup.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "printing/LayoutFile.h"
 #include "series/SeriesFiles.h"
 

@@ -5,13 +5,10 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "gauge/CalcGauge.h"
-#include "gauge/CountDates.h"
+#include "state/GaugeCalc.h"
 #include "gauge/GaugeFileFormat.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/MergeGaugeFile.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "state/CommonState.h"
 #include "drawing/DrawSheet.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "printing/LayoutFile.h"
 
 #include <QFileInfo>

@@ -2,7 +2,8 @@
 
 #include "state/CommonState.h"
 #include "common/FormWidgets.h"
-#include "gauge/NewGaugeData.h"
+#include "state/NewGaugeData.h"
+#include "state/GaugeParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +20,7 @@
 #include <vector>
 
 STRmain::STRmain(CommonState& state, QWidget* parent)
-    : QDialog(parent), state_(state), entry_(state) {
+    : QDialog(parent), state_(state), entry_(GaugeEntryPartsOf(state)) {
     setObjectName(QStringLiteral("STRmain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -170,7 +171,7 @@ STRmain::STRmain(CommonState& state, QWidget* parent)
 
 void STRmain::closeEvent(QCloseEvent* event) {
     CommitPendingEdits();
-    if (saved_.Changed(state_)) {
+    if (saved_.Changed(GaugeFileOf(state_))) {
         // Unsaved work: saved, thrown away on purpose, or the window stays.
         if (!ChangesSavedOrDropped()) {
             event->ignore();

@@ -8,14 +8,12 @@
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
 #include "drawing/FrmView.h"
-#include "gauge/CalcGauge.h"
-#include "gauge/CountDates.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/MergeGaugeFile.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeCalc.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
+#include "state/GaugeParts.h"
 #include "plotsettings/FrmSettei.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "printing/PaperSetup.h"
 #include "reports/DataSheet.h"
 #include "series/WLdata.h"
@@ -91,13 +89,13 @@ void STRmain::NewData() {
     ShowDirection();
     Refresh();
     RowButtonsEnabled(false);
-    saved_.Take(state_);
+    saved_.Take(GaugeFileOf(state_));
     Chosamei_->setFocus(Qt::OtherFocusReason);
 }
 
 bool STRmain::ChangesSavedOrDropped() {
     CommitPendingEdits();
-    if (!saved_.Changed(state_)) return true;
+    if (!saved_.Changed(GaugeFileOf(state_))) return true;
     return ::ChangesSavedOrDropped(this, windowTitle(),
                                    InstrumentName() + QStringLiteral("のデータ"),
                                    [this] { return Save(); });
@@ -144,7 +142,7 @@ void STRmain::OpenFile() {
     if (state_.StrCoefficent == 0) state_.StrCoefficent = 1.0f;
     if (state_.TiltCoefficent == 0) state_.TiltCoefficent = 0.02f;
     PositionAfterFile();
-    saved_.Take(state_);
+    saved_.Take(GaugeFileOf(state_));
     if (error) ShowFileError(this, *error); // the stratum file it names
     // Dates or depths beyond the limits were left out: saving would lose them.
     if (cut.Any())
@@ -215,7 +213,7 @@ bool STRmain::SaveAs() {
     if (!error || error->path != path) {
         state_.CurrentGaugeFile = path;
         ShowCaption();
-        saved_.Take(state_);
+        saved_.Take(GaugeFileOf(state_));
     }
     if (error) ShowFileError(this, *error);
     return !error;
@@ -227,7 +225,7 @@ bool STRmain::Save() {
     if (state_.CurrentGaugeFile.isEmpty()) return SaveAs();
     state_.ErrorFileName = state_.CurrentGaugeFile;
     const MaybeFileError error = WriteGaugeFile(state_, state_.CurrentGaugeFile);
-    if (!error || error->path != state_.CurrentGaugeFile) saved_.Take(state_);
+    if (!error || error->path != state_.CurrentGaugeFile) saved_.Take(GaugeFileOf(state_));
     if (error) ShowFileError(this, *error);
     return !error;
 }

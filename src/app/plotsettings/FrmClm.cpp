@@ -7,10 +7,10 @@
 #include "common/StoredPath.h"
 #include "plotsettings/FormKeyboard.h"
 #include "plotsettings/LayerNameList.h"
-#include "plotsettings/SettingsNumbers.h"
+#include "common/SettingsNumbers.h"
 #include "plotsettings/StratumEditing.h"
 #include "plotsettings/StratumFile.h"
-#include "plotsettings/StratumSaving.h"
+#include "state/StratumSaving.h"
 
 #include <QApplication>
 #include <QComboBox>

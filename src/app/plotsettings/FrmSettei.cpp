@@ -5,9 +5,9 @@
 #include "common/Numbers.h"
 #include "plotsettings/FormKeyboard.h"
 #include "plotsettings/FrmClm.h"
-#include "plotsettings/GaugeSettingsRules.h"
+#include "gauge/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
-#include "plotsettings/SettingsNumbers.h"
+#include "common/SettingsNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // and a date chosen in a date list take effect at once).
 #pragma once
 
-#include "plotsettings/GaugeSettingsForm.h"
+#include "state/GaugeSettingsForm.h"
 #include "plotsettings/PathDialog.h"
 
 #include <QDialog>

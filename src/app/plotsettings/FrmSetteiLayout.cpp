@@ -5,7 +5,7 @@
 #include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "plotsettings/FormKeyboard.h"
-#include "plotsettings/GaugeSettingsRules.h"
+#include "gauge/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
 #include "printing/PaperSetup.h"
 

@@ -7,7 +7,7 @@
 #include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
 #include "drawing/FrmView.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "reports/FrmSorting.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,7 @@
 #include "printing/PaperSetup.h"
 
 #include "state/CommonState.h"
+#include "state/ApplyPrinterChoice.h"
 #include "printing/FrmPDialog.h"
 #include "render/SystemPrinters.h"
 

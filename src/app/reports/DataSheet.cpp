@@ -1,7 +1,7 @@
 #include "reports/DataSheet.h"
 
 #include "state/CommonState.h"
-#include "gauge/CalcGauge.h"
+#include "state/GaugeCalc.h"
 #include "printing/PaperSetup.h"
 #include "reports/DataListPage.h"
 #include "reports/PagePicture.h"

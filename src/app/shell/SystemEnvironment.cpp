@@ -5,6 +5,7 @@
 #include "common/SystemInfo.h"
 
 #include "printing/PrinterList.h"
+#include "state/ApplyPrinterChoice.h"
 #include "render/SystemPrinters.h"
 
 #include <memory>

@@ -12,8 +12,7 @@
 #include "drawing/SeriesPanel.h"
 #include "drawing/StratumColumn.h"
 #include "drawing/WaterLevelLine.h"
-#include "gauge/CalcGauge.h"
-#include "gauge/CountDates.h"
+#include "state/GaugeCalc.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 #include "drawing/SeriesLines.h"
-#include "gauge/CountDates.h"
+#include "state/GaugeCalc.h"
 #include "gauge/GaugeFileFormat.h"
-#include "gauge/GaugeFileReader.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/GaugeFiles.h"
+#include "state/PlotSettingsFiles.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
-#include "plotsettings/GaugeSettingsRules.h"
+#include "gauge/GaugeSettingsRules.h"
 
 #include <QStringView>
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "state/CommonState.h"
 #include "common/StoredPath.h"
 #include "drawing/FigureDefaults.h"
-#include "gauge/CountDates.h"
+#include "state/GaugeCalc.h"
 #include "gauge/GaugeFileFormat.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/NewGaugeData.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
+#include "state/PlotSettingsFiles.h"
 
 MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
                                    std::vector<FileError>& warnings, ReadCut* cut) {

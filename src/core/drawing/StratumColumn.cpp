@@ -3,7 +3,7 @@
 #include "drawing/FigureText.h"
 #include "drawing/LabelPlacement.h"
 #include "plotsettings/StratumFile.h"
-#include "plotsettings/StratumSaving.h"
+#include "state/StratumSaving.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,6 +1,5 @@
 #include "gauge/CalcGauge.h"
 
-#include "state/CommonState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +17,7 @@ struct Extremes {
 
 } // namespace
 
-void CalcGauge(CommonState& state) {
-    GaugeSet& g = state.GaugeData;
-    GaugePlotSettings& plot = state.GaugePlot;
+void CalcGauge(GaugeSet& g, const GaugePlotSettings& plot, int instrument, float calibration) {
     Extremes ext;
     const int n = std::clamp(g.DepthCount, 0, std::max(0, g.MaxDepth()));
     const int m = std::clamp(g.DateCount, 0, std::max(0, g.MaxFiles()));
@@ -37,10 +34,10 @@ void CalcGauge(CommonState& state) {
     const int first = std::clamp(plot.DateNo[1], 1, last);
     const int ref = plot.DateNo[0];
     const bool haveRef = ref >= 1 && ref <= m;
-    const bool inclinometer = state.DrawKind == 1;
+    const bool inclinometer = instrument == 1;
 
     // Step 1: corrected values; the correction is added before the coefficient.
-    const float coefficient = inclinometer ? 1.0f : state.StrCoefficent;
+    const float coefficient = inclinometer ? 1.0f : calibration;
     for (int j = 1; j <= m; ++j) {
         const float* corr = &g.R[g.RIndex(j, 0, 0)];
         const float* r = &g.R[g.RIndex(j, 1, 0)];
@@ -68,7 +65,7 @@ void CalcGauge(CommonState& state) {
             }
         }
     } else {
-        const float tilt = state.TiltCoefficent;
+        const float tilt = calibration;
         auto shape = [&](int j) {
             for (int d = 0; d < 2; ++d) {
                 // With one depth the interval reaches up to D(0) = 0.

@@ -2,9 +2,9 @@
 // empty slot.
 #pragma once
 
-struct CommonState;
+#include "gauge/GaugeSet.h"
 
-// Sets GaugeData.DateCount to the number of set dates before the first empty
-// one (at most MaxFiles) and returns the number of date columns the gauge
-// window offers: that count, but at least 6.
-int CountDates(CommonState& state);
+// Sets the data set's DateCount to the number of set dates before the first
+// empty one (at most maxFiles) and returns the number of date columns the
+// gauge window offers: that count, but at least 6.
+int CountDates(GaugeSet& data, int maxFiles);

@@ -1,6 +1,5 @@
 #include "gauge/GaugeEntry.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/TypedNumber.h"
@@ -22,13 +21,13 @@ QString Whole(double value) {
 
 } // namespace
 
-GaugeEntry::GaugeEntry(CommonState& state) : state_(state) {}
+GaugeEntry::GaugeEntry(const GaugeEntryParts& parts) : parts_(parts) {}
 
 GaugeSet& GaugeEntry::Data() {
-    return state_.GaugeData;
+    return parts_.Data;
 }
 const GaugeSet& GaugeEntry::Data() const {
-    return state_.GaugeData;
+    return parts_.Data;
 }
 int GaugeEntry::DepthCount() const {
     return Data().DepthCount;
@@ -37,16 +36,16 @@ int GaugeEntry::DateCount() const {
     return Data().DateCount;
 }
 int GaugeEntry::CurrentDate() const {
-    return state_.CurrentDateIndex;
+    return parts_.CurrentDateIndex;
 }
 int GaugeEntry::Direction() const {
-    return state_.CurrentDirection == 1 ? 1 : 0;
+    return parts_.CurrentDirection == 1 ? 1 : 0;
 }
 float& GaugeEntry::Calibration() {
-    return state_.JobKind == Job::Inclinometer ? state_.TiltCoefficent : state_.StrCoefficent;
+    return parts_.JobKind == Job::Inclinometer ? parts_.TiltCoefficent : parts_.StrCoefficent;
 }
 float GaugeEntry::Calibration() const {
-    return state_.JobKind == Job::Inclinometer ? state_.TiltCoefficent : state_.StrCoefficent;
+    return parts_.JobKind == Job::Inclinometer ? parts_.TiltCoefficent : parts_.StrCoefficent;
 }
 
 void GaugeEntry::ResetPosition() {
@@ -58,14 +57,14 @@ void GaugeEntry::ResetPosition() {
     lastReading_ = {EntryField::First, 0};
     rowTarget_.reset();
     afterEdit_ = {EntryField::Date, 0};
-    state_.CurrentDateIndex = 1;
-    state_.CurrentDirection = 0;
-    state_.RowsInUse = ScrollRows;
-    state_.DateColumnsShown = ScrollColumns;
+    parts_.CurrentDateIndex = 1;
+    parts_.CurrentDirection = 0;
+    parts_.RowsInUse = ScrollRows;
+    parts_.DateColumnsShown = ScrollColumns;
 }
 
 void GaugeEntry::PositionAfterOpen() {
-    CountDates(state_);
+    CountDates(parts_.Data, parts_.MaxFiles);
     offset_ = 0;
     Refresh();
     // The scroll bar one short of its end: the last date stands in the
@@ -73,7 +72,7 @@ void GaugeEntry::PositionAfterOpen() {
     HScrollChanged(hMaximum_ - 1);
     const int m = DateCount();
     selected_ = std::clamp(m - 1, 0, Columns - 1);
-    state_.CurrentDateIndex = std::max(m, 1);
+    parts_.CurrentDateIndex = std::max(m, 1);
     Refresh();
 }
 
@@ -87,13 +86,13 @@ GaugeGridView GaugeEntry::Refresh() {
     // Rows in use: up to the first empty depth from row 14 on.
     for (int k = ScrollRows; k <= maxDepth; ++k)
         if (data.Depth(k) == 0) {
-            state_.RowsInUse = k - 1;
+            parts_.RowsInUse = k - 1;
             break;
         }
     // Date columns shown: up to the first pair of empty dates from 6 on.
     for (int i = ScrollColumns; i <= maxFiles - 1; ++i)
         if (!IsDateSet(data.Date(i)) && !IsDateSet(data.Date(i + 1))) {
-            state_.DateColumnsShown = std::max(i - 1, ScrollColumns);
+            parts_.DateColumnsShown = std::max(i - 1, ScrollColumns);
             break;
         }
 
@@ -101,16 +100,16 @@ GaugeGridView GaugeEntry::Refresh() {
     // The scroll bars never stand beyond their maximum: the view does not
     // jump when the data shrink under it.
     view.VScrollValue = offset_ + ScrollRows;
-    view.VScrollEnabled = state_.RowsInUse >= Rows;
+    view.VScrollEnabled = parts_.RowsInUse >= Rows;
     view.VScrollMaximum =
-        std::max(view.VScrollEnabled ? state_.RowsInUse : ScrollRows, view.VScrollValue);
+        std::max(view.VScrollEnabled ? parts_.RowsInUse : ScrollRows, view.VScrollValue);
     first_ = std::clamp(first_, 1, maxFiles);
     view.HScrollValue = first_ + Columns - 1;
-    hMaximum_ = std::max(state_.DateColumnsShown + 1, view.HScrollValue);
+    hMaximum_ = std::max(parts_.DateColumnsShown + 1, view.HScrollValue);
     view.HScrollMaximum = hMaximum_;
 
     // The current date within the visible columns.
-    int& cur = state_.CurrentDateIndex;
+    int& cur = parts_.CurrentDateIndex;
     cur = std::clamp(cur, first_, std::min(first_ + Columns - 1, maxFiles));
     selected_ = cur - first_;
     view.SelectedColumn = selected_;
@@ -168,11 +167,11 @@ void GaugeEntry::SelectColumn(int column) {
     const int j = first_ + column;
     if (j > Data().MaxFiles()) return;
     selected_ = column;
-    state_.CurrentDateIndex = j;
+    parts_.CurrentDateIndex = j;
 }
 
 void GaugeEntry::SetDirection(int direction) {
-    state_.CurrentDirection = direction == 1 ? 1 : 0;
+    parts_.CurrentDirection = direction == 1 ? 1 : 0;
 }
 
 void GaugeEntry::SetDrawFlag(int column, bool on) {

@@ -4,12 +4,28 @@
 // window maps its widgets to the fields and cells named here.
 #pragma once
 
+#include "common/Job.h"
+#include "gauge/GaugeSet.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
-struct CommonState;
-struct GaugeSet;
+// The values the field book works on, where the program keeps them: the open
+// data set, the calibration values, the job, the date limit and the entry
+// window's working position (current date and direction, the rows and date
+// columns in use).
+struct GaugeEntryParts {
+    GaugeSet& Data;
+    float& StrCoefficent;
+    float& TiltCoefficent;
+    const Job& JobKind;
+    const int& MaxFiles;
+    int& CurrentDateIndex;
+    int& CurrentDirection;
+    int& RowsInUse;
+    int& DateColumnsShown;
+};
 
 // The fields of the entry window that take part in the keyboard chains.
 enum class EntryField {
@@ -95,7 +111,7 @@ public:
     static constexpr int ScrollRows = Rows - 1; // VScroll1 minimum
     static constexpr int ScrollColumns = 6;     // HScroll1 minimum
 
-    explicit GaugeEntry(CommonState& state);
+    explicit GaugeEntry(const GaugeEntryParts& parts);
 
     // --- position ---
     int TopRowOffset() const { return offset_; }
@@ -196,7 +212,7 @@ private:
     int LastColumnIndex() const;
     int LastRowIndex() const;
 
-    CommonState& state_;
+    GaugeEntryParts parts_;
     int offset_ = 0;
     int first_ = 1;
     int selected_ = 0;

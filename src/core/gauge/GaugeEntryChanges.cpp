@@ -1,9 +1,7 @@
 #include "gauge/GaugeEntryChanges.h"
 
-#include "state/CommonState.h"
-
-void GaugeEntryChanges::Take(const CommonState& state) {
-    const GaugeSet& g = state.GaugeData;
+void GaugeEntryChanges::Take(const GaugeFileView& file) {
+    const GaugeSet& g = file.Data;
     survey_ = g.SurveyName;
     borehole_ = g.BoreholeNo;
     memo_ = g.Memo;
@@ -13,18 +11,18 @@ void GaugeEntryChanges::Take(const CommonState& state) {
     dates_ = g.T;
     flags_ = g.F;
     readings_ = g.R;
-    waterLevelFile_ = state.WaterLevelFile;
-    strain_ = state.StrCoefficent;
-    tilt_ = state.TiltCoefficent;
-    plot_ = state.GaugePlot;
-    rows_ = state.RowStyles;
+    waterLevelFile_ = file.WaterLevelFile;
+    strain_ = file.StrCoefficent;
+    tilt_ = file.TiltCoefficent;
+    plot_ = file.Plot;
+    rows_ = file.RowStyles;
 }
 
-bool GaugeEntryChanges::Changed(const CommonState& state) const {
-    const GaugeSet& g = state.GaugeData;
+bool GaugeEntryChanges::Changed(const GaugeFileView& file) const {
+    const GaugeSet& g = file.Data;
     return survey_ != g.SurveyName || borehole_ != g.BoreholeNo || memo_ != g.Memo ||
            drilled_ != g.DrilledLength || ground_ != g.GroundHeight || depths_ != g.D ||
            dates_ != g.T || flags_ != g.F || !(readings_ == g.R) ||
-           waterLevelFile_ != state.WaterLevelFile || strain_ != state.StrCoefficent ||
-           tilt_ != state.TiltCoefficent || !(plot_ == state.GaugePlot) || rows_ != state.RowStyles;
+           waterLevelFile_ != file.WaterLevelFile || strain_ != file.StrCoefficent ||
+           tilt_ != file.TiltCoefficent || !(plot_ == file.Plot) || rows_ != file.RowStyles;
 }

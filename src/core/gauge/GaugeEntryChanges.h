@@ -4,23 +4,22 @@
 // Open ask to save only when it changed since.
 #pragma once
 
-#include "common/ZeroedArray.h"
-#include "plotsettings/GaugePlotSettings.h"
 #include "common/RowStyle.h"
+#include "common/ZeroedArray.h"
+#include "gauge/GaugeFileContent.h"
+#include "gauge/GaugePlotSettings.h"
 
 #include <QString>
 #include <vector>
 
-struct CommonState;
-
 class GaugeEntryChanges {
 public:
     // The data set as it stands now is the saved one.
-    void Take(const CommonState& state);
+    void Take(const GaugeFileView& file);
     // Whether anything the file keeps differs from what was taken. The counts
     // of depths and dates are left out: they follow the depths and dates
     // (moving to an empty column counts one more date without a change).
-    bool Changed(const CommonState& state) const;
+    bool Changed(const GaugeFileView& file) const;
 
 private:
     QString survey_, borehole_, memo_, waterLevelFile_;

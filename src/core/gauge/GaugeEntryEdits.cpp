@@ -3,7 +3,6 @@
 // measurement, and filling a missing measurement from its neighbours.
 #include "gauge/GaugeEntry.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 
@@ -36,12 +35,12 @@ void ClearMeasurement(GaugeSet& data, int j, double date) {
 // The last depth index the row edits move: the rows in use, and the whole
 // depth list even where it has a gap before its end.
 int GaugeEntry::LastRowIndex() const {
-    return std::max(state_.RowsInUse, DepthCount());
+    return std::max(parts_.RowsInUse, DepthCount());
 }
 
 // The last date index the column edits move.
 int GaugeEntry::LastColumnIndex() const {
-    return std::max(state_.DateColumnsShown, DateCount());
+    return std::max(parts_.DateColumnsShown, DateCount());
 }
 
 EditResult GaugeEntry::InsertRow() {
@@ -56,7 +55,7 @@ EditResult GaugeEntry::InsertRow() {
         for (int i = last; i >= k; --i)
             data.Depth(i + 1) = data.Depth(i);
         data.Depth(k) = 0;
-        ++state_.RowsInUse;
+        ++parts_.RowsInUse;
         LeaveDepth(rowTarget_->Row); // recounts the depths
         skipFill_ = true;
         afterEdit_ = *rowTarget_;
@@ -102,7 +101,7 @@ EditResult GaugeEntry::DeleteRow() {
                 break;
             }
     if (!readingsInLastRow) {
-        state_.RowsInUse = std::max(state_.RowsInUse - 1, ScrollRows);
+        parts_.RowsInUse = std::max(parts_.RowsInUse - 1, ScrollRows);
         data.DepthCount = std::max(data.DepthCount - 1, 0);
     }
     skipFill_ = true;
@@ -125,7 +124,7 @@ EditResult GaugeEntry::InsertColumn() {
     for (int j = last; j >= cur; --j)
         CopyMeasurement(data, j, j + 1);
     ClearMeasurement(data, cur, FirstJanuary2000);
-    ++state_.DateColumnsShown;
+    ++parts_.DateColumnsShown;
     data.DateCount = cur <= data.DateCount ? data.DateCount + 1 : cur;
     SetDirection(0);
     afterEdit_ = {EntryField::First, 0};
@@ -158,7 +157,7 @@ EditResult GaugeEntry::DeleteColumn() {
     for (int j = cur; j < last; ++j)
         CopyMeasurement(data, j + 1, j);
     ClearMeasurement(data, last, 0);
-    if (state_.DateColumnsShown > ScrollColumns) --state_.DateColumnsShown;
+    if (parts_.DateColumnsShown > ScrollColumns) --parts_.DateColumnsShown;
     if (cur <= data.DateCount) --data.DateCount;
     afterEdit_ = lastReading_;
     return {true, {}};
@@ -167,7 +166,7 @@ EditResult GaugeEntry::DeleteColumn() {
 bool GaugeEntry::Interpolate() {
     GaugeSet& data = Data();
     const int cur = CurrentDate();
-    if (!(2 < cur && cur < state_.DateColumnsShown - 2)) return false;
+    if (!(2 < cur && cur < parts_.DateColumnsShown - 2)) return false;
     if (IsDateSet(data.Date(cur))) return false;
     const double before = data.Date(cur - 1), after = data.Date(cur + 1);
     if (!IsDateSet(before) || !IsDateSet(after)) return false;

@@ -3,7 +3,6 @@
 // the next and previous date column.
 #include "gauge/GaugeEntry.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 
 #include <algorithm>
@@ -27,17 +26,17 @@ EntryFocus GaugeEntry::AfterDateMove() const {
 }
 
 bool GaugeEntry::NextDateColumn(bool fromTimeField) {
-    int& cur = state_.CurrentDateIndex;
+    int& cur = parts_.CurrentDateIndex;
     if (cur >= Data().MaxFiles()) return false;
-    if (cur > state_.DateColumnsShown) return false;
+    if (cur > parts_.DateColumnsShown) return false;
     if (!fromTimeField && cur > DateCount() + 1) return false;
     ++cur;
     if (selected_ <= Columns - 2) {
         ++selected_;
         return true;
     }
-    if (cur == state_.DateColumnsShown + 1) {
-        ++state_.DateColumnsShown;
+    if (cur == parts_.DateColumnsShown + 1) {
+        ++parts_.DateColumnsShown;
         Data().DateCount = std::min(DateCount() + 1, Data().MaxFiles());
     }
     ++first_;
@@ -46,10 +45,10 @@ bool GaugeEntry::NextDateColumn(bool fromTimeField) {
 }
 
 bool GaugeEntry::PreviousDateColumn() {
-    int& cur = state_.CurrentDateIndex;
+    int& cur = parts_.CurrentDateIndex;
     if (cur <= 1) return false;
     --cur;
-    if (state_.DateColumnsShown < Columns + 1 && first_ == 1)
+    if (parts_.DateColumnsShown < Columns + 1 && first_ == 1)
         selected_ = std::max(selected_ - 1, 0);
     else if (selected_ == 0)
         first_ = std::max(first_ - 1, 1);
@@ -96,14 +95,14 @@ std::optional<EntryFocus> GaugeEntry::ReadingKey(const EntryFocus& at, EntryKey 
         if (r < BottomRow)
             return Data().Depth(k + 1) != 0 ? std::optional(EntryFocus{EntryField::First, r + 1})
                                             : std::nullopt;
-        state_.RowsInUse = offset_ + Rows;
+        parts_.RowsInUse = offset_ + Rows;
         Scroll(1);
         return Data().Depth(k + 1) != 0 ? EntryFocus{EntryField::First, BottomRow}
                                         : EntryFocus{EntryField::Second, BottomRow - 1};
     case EntryKey::Down:
         if (k >= maxDepth) return std::nullopt;
         if (r < BottomRow) return EntryFocus{from.Field, r + 1};
-        if (offset_ + ScrollRows >= state_.RowsInUse) return std::nullopt;
+        if (offset_ + ScrollRows >= parts_.RowsInUse) return std::nullopt;
         Scroll(1);
         return from;
     case EntryKey::Up:
@@ -116,7 +115,7 @@ std::optional<EntryFocus> GaugeEntry::ReadingKey(const EntryFocus& at, EntryKey 
         if (k >= maxDepth) return std::nullopt;
         if (r < BottomRow) return EntryFocus{EntryField::Depth, r + 1};
         Scroll(1);
-        state_.RowsInUse = std::max(state_.RowsInUse, offset_ + ScrollRows);
+        parts_.RowsInUse = std::max(parts_.RowsInUse, offset_ + ScrollRows);
         return EntryFocus{EntryField::Depth, BottomRow};
     case EntryKey::ShiftLeft:
         return second ? EntryFocus{EntryField::First, r} : EntryFocus{EntryField::Depth, r};
@@ -143,12 +142,12 @@ std::optional<EntryFocus> GaugeEntry::DepthKey(const EntryFocus& from, EntryKey 
         if (k >= maxDepth) return std::nullopt;
         if (r < BottomRow) return EntryFocus{EntryField::Depth, r + 1};
         Scroll(1);
-        state_.RowsInUse = std::max(state_.RowsInUse, offset_ + ScrollRows);
+        parts_.RowsInUse = std::max(parts_.RowsInUse, offset_ + ScrollRows);
         return from;
     case EntryKey::Down:
         if (k >= maxDepth) return std::nullopt;
         if (r < BottomRow) return EntryFocus{EntryField::Depth, r + 1};
-        if (offset_ + ScrollRows >= state_.RowsInUse) return std::nullopt;
+        if (offset_ + ScrollRows >= parts_.RowsInUse) return std::nullopt;
         Scroll(1);
         return from;
     case EntryKey::Up:
@@ -180,12 +179,12 @@ std::optional<EntryFocus> GaugeEntry::DateTimeKey(const EntryFocus& from, EntryK
     case EntryKey::Up:
         return date ? EntryFocus{EntryField::OptionB, 0} : EntryFocus{EntryField::Date, 0};
     case EntryKey::CtrlRight:
-        if (date || state_.DateColumnsShown > Columns)
+        if (date || parts_.DateColumnsShown > Columns)
             return NextDateColumn(!date) ? std::optional(from) : std::nullopt;
         SelectColumn((selected_ + 1) % Columns);
         return AfterDateMove();
     case EntryKey::CtrlLeft:
-        if (date || state_.DateColumnsShown > Columns)
+        if (date || parts_.DateColumnsShown > Columns)
             return PreviousDateColumn() ? std::optional(from) : std::nullopt;
         SelectColumn(std::max(selected_ - 1, 0));
         return AfterDateMove();

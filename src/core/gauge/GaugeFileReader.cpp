@@ -1,14 +1,11 @@
 #include "gauge/GaugeFileReader.h"
-#include "common/StoredPath.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
 #include "common/InputBounds.h"
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeTextLines.h"
-#include "plotsettings/StratumSaving.h"
 
 #include <algorithm>
 
@@ -38,9 +35,9 @@ void ReadRowStyle(RecordReader& r, RowStyle& row) {
 }
 
 // Versions 1 and 2: header, plot settings, depths, then date blocks to the end.
-void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain, ReadCut& cut) {
-    GaugeSet& g = s.GaugeData;
-    GaugePlotSettings& p = s.GaugePlot;
+void ReadVersioned(GaugeFileContent& s, RecordReader& r, bool version2, bool strain, ReadCut& cut) {
+    GaugeSet& g = s.Data;
+    GaugePlotSettings& p = s.Plot;
     g.SurveyName = r.ReadText();
     g.BoreholeNo = r.ReadText();
     g.DrilledLength = r.ReadSingle();
@@ -115,8 +112,8 @@ void ReadVersioned(CommonState& s, RecordReader& r, bool version2, bool strain, 
 }
 
 // Text export: a date line, then one line per depth (depth and two or four readings).
-void ReadTextExport(CommonState& s, const QString& text, ReadCut& cut) {
-    GaugeSet& g = s.GaugeData;
+void ReadTextExport(GaugeFileContent& s, const QString& text, ReadCut& cut) {
+    GaugeSet& g = s.Data;
     const QStringList lines = SplitTextLines(text);
     int j = 0;
     int row = 0;
@@ -155,9 +152,9 @@ void ReadTextExport(CommonState& s, const QString& text, ReadCut& cut) {
 }
 
 // Old plain layouts: counts, then per date year, month, day and the readings.
-void ReadOldLayout(CommonState& s, RecordReader& r, const QString& first, bool inclinometer,
+void ReadOldLayout(GaugeFileContent& s, RecordReader& r, const QString& first, bool inclinometer,
                    ReadCut& cut) {
-    GaugeSet& g = s.GaugeData;
+    GaugeSet& g = s.Data;
     int directions = 2;
     int n = 0;
     if (inclinometer) {
@@ -206,23 +203,11 @@ void ReadOldLayout(CommonState& s, RecordReader& r, const QString& first, bool i
     if (!r.AtEnd()) cut.Dates = true;
 }
 
-} // namespace
-
-QString NegativeCountFault(const QString& what, int count) {
-    return QStringLiteral("%1 %2 が負の値です").arg(what).arg(count);
-}
-
-MaybeFileError ReadGaugeFile(CommonState& s, const QString& path, ReadCut* cutOut) {
-    ReadCut cut;
-    struct Report {
-        ReadCut& cut;
-        ReadCut* out;
-        ~Report() {
-            if (out) *out = cut;
-        }
-    } report{cut, cutOut};
-    GaugeSet& g = s.GaugeData;
-    g.Resize(s.MaxFiles, s.MaxDepth);
+// Empties and sizes the arrays, then reads the file over the content.
+MaybeFileError ReadInto(GaugeFileContent& s, const QString& path, const DataLimits& limits,
+                        ReadCut& cut) {
+    GaugeSet& g = s.Data;
+    g.Resize(limits.MaxFiles, limits.MaxDepth);
     g.DepthCount = 0;
     g.DateCount = 0;
 
@@ -255,13 +240,17 @@ MaybeFileError ReadGaugeFile(CommonState& s, const QString& path, ReadCut* cutOu
     } catch (const std::exception& e) {
         return FileError{path, QString::fromLocal8Bit(e.what())};
     }
-
-    const QString& stratum = s.GaugePlot.StratumFile;
-    if (!stratum.isEmpty() && stratum != u"0")
-        return LoadStratumTable(s, ResolveStoredPath(path, stratum));
     return std::nullopt;
 }
 
-MaybeFileError ReadGaugeFile(CommonState& s, const QString& path) {
-    return ReadGaugeFile(s, path, nullptr);
+} // namespace
+
+QString NegativeCountFault(const QString& what, int count) {
+    return QStringLiteral("%1 %2 が負の値です").arg(what).arg(count);
+}
+
+GaugeFileRead ReadGauge(const QString& path, const DataLimits& limits, GaugeFileContent over) {
+    GaugeFileRead read{std::move(over), std::nullopt, {}};
+    read.Error = ReadInto(read.Content, path, limits, read.Cut);
+    return read;
 }

@@ -1,26 +1,33 @@
-// Reading a gauge data file into the common state: versions 1 and 2 (.STE,
-// .TLE), the text export ("DST"/"ICL") and the two old plain layouts.
+// Reading a gauge data file into a value: versions 1 and 2 (.STE, .TLE), the
+// text export ("DST"/"ICL") and the two old plain layouts.
 #pragma once
 
+#include "common/DataLimits.h"
 #include "common/FileError.h"
 #include "common/ReadCut.h"
+#include "gauge/GaugeFileContent.h"
 
 #include <QString>
 
-struct CommonState;
+// The content read, with the fault that ended the read (empty when none) and
+// what the limits cut.
+struct GaugeFileRead {
+    GaugeFileContent Content;
+    MaybeFileError Error;
+    ReadCut Cut;
+};
 
-// Empties and sizes GaugeData's arrays from MaxFiles/MaxDepth, then reads the
-// file; the layout follows its first item. Header, plot settings, style rows
-// and the calibration value are replaced by what the file holds; the stratum
-// file the gauge file names is read afterwards (a relative name is taken from
-// the gauge file's folder). On an error reading stops, what was read stays,
-// and the error names the path and the fault.
+// Empties the data set of over and sizes its arrays from the limits, then
+// reads the file over it; the layout follows its first item. Header, plot
+// settings, style rows, water-level file and calibration value are replaced
+// by what the file holds; what the layout does not hold keeps the value of
+// over. On an error reading stops, what was read stays, and the error names
+// the path and the fault. The stratum file the content names is not read.
 // Reading stops after MaxFiles dates, and the readings of depths after
-// MaxDepth are read and dropped; cut (when given) tells which limit cut the
-// read, so the caller can say so (ReadCutMessage) and keep from saving the
-// shortened set over the file unasked.
-MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* cut);
-MaybeFileError ReadGaugeFile(CommonState& state, const QString& path);
+// MaxDepth are read and dropped; Cut tells which limit cut the read, so the
+// caller can say so (ReadCutMessage) and keep from saving the shortened set
+// over the file unasked.
+GaugeFileRead ReadGauge(const QString& path, const DataLimits& limits, GaugeFileContent over = {});
 
 // The fault text of a negative count, shared with the merge.
 QString NegativeCountFault(const QString& what, int count);

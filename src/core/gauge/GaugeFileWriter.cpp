@@ -1,11 +1,9 @@
 #include "gauge/GaugeFileWriter.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/RecordWriter.h"
 #include "gauge/GaugeFileFormat.h"
-#include "plotsettings/StratumSaving.h"
 
 #include <QDate>
 #include <algorithm>
@@ -18,9 +16,9 @@ namespace {
 
 // Quotes are not escaped in gauge files: a text holding one would cut the
 // record short on reading, so such a text stops the save.
-std::optional<QString> QuotedTextFault(const CommonState& s) {
-    const GaugeSet& g = s.GaugeData;
-    const GaugePlotSettings& p = s.GaugePlot;
+std::optional<QString> QuotedTextFault(const GaugeFileView& s) {
+    const GaugeSet& g = s.Data;
+    const GaugePlotSettings& p = s.Plot;
     const std::pair<const QString*, const char*> texts[] = {
         {&g.SurveyName, "調査名"},
         {&g.BoreholeNo, "番号"},
@@ -61,9 +59,9 @@ private:
     std::unordered_map<std::uint32_t, QString> texts_;
 };
 
-void WriteVersion2(const CommonState& s, RecordWriter& w, bool strain, int n, int m) {
-    const GaugeSet& g = s.GaugeData;
-    const GaugePlotSettings& p = s.GaugePlot;
+void WriteVersion2(const GaugeFileView& s, RecordWriter& w, bool strain, int n, int m) {
+    const GaugeSet& g = s.Data;
+    const GaugePlotSettings& p = s.Plot;
     w.WriteText(strain ? u"STR002" : u"TIL002");
     w.WriteText(g.SurveyName);
     w.WriteText(g.BoreholeNo);
@@ -149,10 +147,10 @@ void WriteVersion2(const CommonState& s, RecordWriter& w, bool strain, int n, in
 
 // The external graph program's form: a date line " yyyy/ m/ d" and per depth
 // the depth and two or (when direction B is drawn) four readings.
-void WriteTextExport(const CommonState& s, RecordWriter& w, int n, int m) {
-    const GaugeSet& g = s.GaugeData;
+void WriteTextExport(const GaugeFileView& s, RecordWriter& w, Job job, int n, int m) {
+    const GaugeSet& g = s.Data;
     const bool bothDirections = s.RowStyles[1].Draw == 1;
-    w.WriteLine(s.JobKind == Job::Inclinometer ? u"ICL" : u"DST");
+    w.WriteLine(job == Job::Inclinometer ? u"ICL" : u"DST");
     for (int j = 1; j <= m; ++j) {
         const QDate day = DateFromSerial(g.Date(j));
         w.WriteLine(QStringLiteral(" %1/ %2/ %3").arg(day.year()).arg(day.month()).arg(day.day()));
@@ -167,24 +165,21 @@ void WriteTextExport(const CommonState& s, RecordWriter& w, int n, int m) {
 
 } // namespace
 
-MaybeFileError WriteGaugeFile(CommonState& s, const QString& path) {
+MaybeFileError WriteGauge(const QString& path, const GaugeFileView& s, Job job) {
     const QString ext = UpperExtension(path);
     if (ext != u"STE" && ext != u"TLE" && ext != u"TXT")
         return FileError{
             path, QStringLiteral("拡張子が STE、TLE、TXT のいずれでもないため保存できません")};
-    const GaugeSet& g = s.GaugeData;
+    const GaugeSet& g = s.Data;
     const int n = std::clamp(g.DepthCount, 0, std::max(0, g.MaxDepth()));
     const int m = std::clamp(g.DateCount, 0, std::max(0, g.MaxFiles()));
 
     RecordWriter w;
     if (ext == u"TXT") {
-        WriteTextExport(s, w, n, m);
+        WriteTextExport(s, w, job, n, m);
     } else {
         if (std::optional<QString> fault = QuotedTextFault(s)) return FileError{path, *fault};
         WriteVersion2(s, w, ext == u"STE", n, m);
     }
-    if (MaybeFileError error = w.Save(path)) return error;
-    // The stratum file named inside the gauge file never decides where the
-    // table goes: only a table the user changed goes back to its own file.
-    return SaveStratumTableIfEdited(s);
+    return w.Save(path);
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 struct GaugeSet {
-    // Header. The water-level file of the borehole is CommonState::WaterLevelFile
-    // and the calibration value is CommonState::StrCoefficent / TiltCoefficent.
+    // Header. The water-level file of the borehole and the calibration value
+    // are kept beside the set (see GaugeFileContent).
     QString SurveyName;      // 調査名
     QString BoreholeNo;      // 番号
     float DrilledLength = 0; // 掘削長, m

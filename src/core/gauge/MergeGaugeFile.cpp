@@ -1,6 +1,5 @@
 #include "gauge/MergeGaugeFile.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/InputBounds.h"
 #include "common/Numbers.h"
@@ -225,16 +224,15 @@ QString GaugeLimitsText(int maxDepth, int maxFiles) {
         .arg(maxFiles);
 }
 
-GaugeMergeResult MergeGaugeFile(CommonState& s, const QString& path) {
+GaugeMergeResult MergeGaugeFile(GaugeSet& g, const DataLimits& limits, const QString& path) {
     GaugeMergeResult result;
-    GaugeSet& g = s.GaugeData;
-    if (g.MaxFiles() < 0 || g.MaxDepth() < 0) g.Resize(s.MaxFiles, s.MaxDepth);
+    if (g.MaxFiles() < 0 || g.MaxDepth() < 0) g.Resize(limits.MaxFiles, limits.MaxDepth);
     QString text;
     if (MaybeFileError error = ReadBoundedCp932File(path, InputKind::GaugeData, text)) {
         result.error = error;
         return result;
     }
-    CountDates(s);
+    CountDates(g, limits.MaxFiles);
     const int before = g.DateCount;
     int m = before;
     DateSlots mergeSlots(g, before);

@@ -1,6 +1,5 @@
 #include "plotsettings/SeriesPlotFile.h"
 
-#include "state/CommonState.h"
 #include "common/InputBounds.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
@@ -9,12 +8,12 @@
 
 #include <exception>
 
-MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path) {
-    state.ErrorFileName = path;
-    if (state.JobKind == Job::Sheet) state.RowStyles[SeriesPanelRow].Draw = 1;
-    SeriesPlotSettings& s = state.SeriesPlot;
+SeriesPlotRead ReadSeriesPlot(const QString& path, SeriesPlotSettings over) {
+    SeriesPlotRead read{std::move(over), std::nullopt};
+    SeriesPlotSettings& s = read.Settings;
     QString text;
-    MaybeFileError error = ReadBoundedCp932File(path, InputKind::SeriesPlot, text);
+    MaybeFileError& error = read.Error;
+    error = ReadBoundedCp932File(path, InputKind::SeriesPlot, text);
     if (!error) {
         try {
             RecordReader r(text);
@@ -57,17 +56,10 @@ MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path) {
             error = FileError{path, QString::fromLocal8Bit(e.what())};
         }
     }
-    if (error) {
-        state.RowStyles[SeriesPanelRow].Draw = 0; // no time-series graph from a broken file
-        return error;
-    }
-    state.SeriesPlotFileName = path;
-    return std::nullopt;
+    return read;
 }
 
-MaybeFileError WriteSeriesPlotFile(CommonState& state, const QString& path) {
-    state.ErrorFileName = path;
-    const SeriesPlotSettings& s = state.SeriesPlot;
+MaybeFileError WriteSeriesPlot(const QString& path, const SeriesPlotSettings& s) {
     RecordWriter w;
     w.WriteText(u"OBS001");
     w.EndLine();
@@ -113,7 +105,5 @@ MaybeFileError WriteSeriesPlotFile(CommonState& state, const QString& path) {
         w.WriteSingle(row.MarkSize);
         w.EndLine();
     }
-    if (auto error = w.Save(path)) return error;
-    state.SeriesPlotFileName = path;
-    return std::nullopt;
+    return w.Save(path);
 }

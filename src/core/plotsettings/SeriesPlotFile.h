@@ -3,17 +3,21 @@
 #pragma once
 
 #include "common/FileError.h"
+#include "plotsettings/SeriesPlotSettings.h"
 
 #include <QString>
 
-struct CommonState;
+// The settings read, with the fault that ended the read (empty when none).
+struct SeriesPlotRead {
+    SeriesPlotSettings Settings;
+    MaybeFileError Error;
+};
 
-// Reads the file into state.SeriesPlot field by field. On success sets
-// SeriesPlotFileName to path. On an error the fields read so far stay, the
-// later ones keep their old values and RowStyles[SeriesPanelRow].Draw becomes 0. With
-// JobKind 6 RowStyles[SeriesPanelRow].Draw is first set to 1. Series and rain file names
-// that are relative are taken relative to the folder of the plot file.
-MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path);
+// Reads the file over the settings given, field by field. On an error the
+// fields read so far stay and the later ones keep the values of over. Series
+// and rain file names that are relative are taken relative to the folder of
+// the plot file.
+SeriesPlotRead ReadSeriesPlot(const QString& path, SeriesPlotSettings over = {});
 
-// Writes state.SeriesPlot atomically; on success sets SeriesPlotFileName.
-MaybeFileError WriteSeriesPlotFile(CommonState& state, const QString& path);
+// Writes the settings atomically.
+MaybeFileError WriteSeriesPlot(const QString& path, const SeriesPlotSettings& settings);

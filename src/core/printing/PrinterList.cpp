@@ -1,6 +1,5 @@
 #include "printing/PrinterList.h"
 
-#include "state/CommonState.h"
 #include "printing/PaperCodes.h"
 
 #include <algorithm>
@@ -58,12 +57,12 @@ void SetPrinterSettings(PrinterChoice& current, const PrinterList& printers, int
     if (orientation == 1 || orientation == 2) current.Orientation = orientation;
 }
 
-bool ApplyPrinterChoice(CommonState& state, const PrinterList& printers) {
-    if (state.PrinterWindowAnswered == 0) return true;
-    const PrinterChoice& choice = state.Printer;
-    bool found = false;
-    state.ActivePrinter = SelectPrinter(printers, choice.DeviceName, &found);
-    SetPrinterSettings(state.ActivePrinter, printers, choice.PaperSize, choice.PaperBin,
-                       choice.Copies, choice.Orientation);
-    return found || choice.DeviceName.isEmpty();
+PrinterChoice FollowPrinterChoice(const PrinterChoice& choice, const PrinterList& printers,
+                                  bool* found) {
+    bool installed = false;
+    PrinterChoice current = SelectPrinter(printers, choice.DeviceName, &installed);
+    SetPrinterSettings(current, printers, choice.PaperSize, choice.PaperBin, choice.Copies,
+                       choice.Orientation);
+    if (found) *found = installed || choice.DeviceName.isEmpty();
+    return current;
 }

@@ -1,14 +1,12 @@
 // The installed printers as the program sees them, and the rules that make one
 // of them the printer all drawing uses: choosing it by name, setting its paper,
-// and applying the remembered choice (ApplyPrinterChoice).
+// and following a remembered choice.
 #pragma once
 
 #include "common/PrinterChoice.h"
 
 #include <QString>
 #include <vector>
-
-struct CommonState;
 
 // The printer offered when the system has none: printing asks for a PDF file.
 inline const QString PdfFilePrinterName = QStringLiteral("PDF file");
@@ -49,8 +47,10 @@ PrinterChoice SelectPrinter(const PrinterList& printers, const QString& name,
 void SetPrinterSettings(PrinterChoice& current, const PrinterList& printers, int paperSize,
                         int paperBin, int copies, int orientation);
 
-// Makes state.ActivePrinter follow state.Printer, only while
-// PrinterWindowAnswered is 1. A remembered printer that is no longer installed
-// leaves the default printer current with the remembered paper settings;
-// returns false then.
-bool ApplyPrinterChoice(CommonState& state, const PrinterList& printers);
+// The printer that follows a remembered choice: the printer it names with the
+// remembered paper size, bin, copies and orientation where the printer takes
+// them. A remembered printer that is no longer installed gives the default
+// printer with the remembered paper settings; found (when given) is false
+// then, and true for an installed printer or the system default (empty name).
+PrinterChoice FollowPrinterChoice(const PrinterChoice& choice, const PrinterList& printers,
+                                  bool* found = nullptr);

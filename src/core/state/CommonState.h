@@ -8,7 +8,7 @@
 #include "common/PlotDefaults.h"
 #include "common/StyleTables.h"
 #include "gauge/GaugeSet.h"
-#include "plotsettings/GaugePlotSettings.h"
+#include "gauge/GaugePlotSettings.h"
 #include "common/RowStyle.h"
 #include "plotsettings/SeriesPlotSettings.h"
 #include "plotsettings/StratumSource.h"
@@ -103,7 +103,7 @@ struct CommonState {
     // The stratum classification; its file is GaugePlot.StratumFile.
     StratumTable Stratum;
     // The file the table belongs to and whether the user changed it; the
-    // table is written only there (see plotsettings/StratumSaving.h).
+    // table is written only there (see state/StratumSaving.h).
     StratumSource StratumOrigin;
     // The figures of the multi-figure sheet (STCVFILE.DAT keeps the last drawn).
     SheetLayout Sheet;

@@ -3,7 +3,7 @@
 // geometry puts it.
 #include "FigureFixture.h"
 #include "drawing/FrmView.h"
-#include "plotsettings/GaugePlotSettings.h"
+#include "gauge/GaugePlotSettings.h"
 #include "support/PdfCheck.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // read back with the core reader.
 #include "GaugeWindowHelpers.h"
 #include "common/Dates.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>

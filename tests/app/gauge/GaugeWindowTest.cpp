@@ -4,8 +4,8 @@
 #include "GaugeWindowHelpers.h"
 #include "app/LauncherInFolder.h"
 #include "common/Dates.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 #include "shell/ProgIndex.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "../PostedKeys.h"
 #include "GaugeWindowHelpers.h"
 #include "common/Dates.h"
-#include "gauge/GaugeFileReader.h"
+#include "state/GaugeFiles.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The gauge plot settings window through its real controls.
 #include "plotsettings/FrmSettei.h"
 #include "PlotSettingsFixture.h"
-#include "gauge/GaugeFileWriter.h"
+#include "state/GaugeFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "FrmWLGSetKit.h"
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 
 #include <QCheckBox>
 #include <QDir>

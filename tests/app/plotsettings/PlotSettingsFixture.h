@@ -4,9 +4,9 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "gauge/CountDates.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeCalc.h"
+#include "state/GaugeFiles.h"
+#include "state/NewGaugeData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "printing/FrmPDialog.h"
 #include "state/CommonState.h"
+#include "state/ApplyPrinterChoice.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "printing/FrmMatomete.h"
 #include "printing/FrmPDialog.h"
 #include "printing/PrinterList.h"
+#include "state/ApplyPrinterChoice.h"
 #include "reports/DataSheet.h"
 #include "reports/FrmDListSet.h"
 #include "reports/FrmWLPSet.h"

@@ -2,7 +2,7 @@
 #include "app/shell/ModalWatcher.h"
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "gauge/NewGaugeData.h"
+#include "state/NewGaugeData.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -8,7 +8,7 @@
 #include "drawing/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "series/SeriesFiles.h"
 
 #include "RecordingCanvas.h"

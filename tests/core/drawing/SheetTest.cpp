@@ -3,7 +3,7 @@
 #include "SeriesPanelFixture.h"
 
 #include "drawing/DrawSheet.h"
-#include "gauge/GaugeFileWriter.h"
+#include "state/GaugeFiles.h"
 
 class SheetTest : public SeriesFigureTest {
 protected:

@@ -1,8 +1,7 @@
 // The gauge calculation against tables worked out by hand.
 #include "GaugeFixtures.h"
 
-#include "gauge/CalcGauge.h"
-#include "gauge/CountDates.h"
+#include "state/GaugeCalc.h"
 
 #include <gtest/gtest.h>
 #include <vector>

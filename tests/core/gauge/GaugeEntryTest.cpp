@@ -2,6 +2,7 @@
 // values, row and column edits and interpolation on a small data set.
 #include "gauge/GaugeEntry.h"
 #include "GaugeFixtures.h"
+#include "state/GaugeParts.h"
 #include "common/Dates.h"
 #include "common/TypedNumber.h"
 
@@ -57,7 +58,7 @@ TEST(TypedNumber, EmptyIsZeroAndNonNumbersAreRefused) {
 TEST(GaugeEntry, RefreshShowsTheCurrentDateDirectionAndOverview) {
     auto state = Book(3, 2);
     state->GaugeData.Correction(2, 1) = 1.25f;
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     entry.SetDirection(1);
     const GaugeGridView view = entry.Refresh();
@@ -87,7 +88,7 @@ TEST(GaugeEntry, OpenPutsTheLastDateInTheRightmostColumn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dates);
         auto state = Book(3, c.dates);
-        GaugeEntry entry(*state);
+        GaugeEntry entry(GaugeEntryPartsOf(*state));
         entry.PositionAfterOpen();
         EXPECT_EQ(entry.FirstDateColumn(), c.first);
         EXPECT_EQ(entry.SelectedColumn(), c.selected);
@@ -98,7 +99,7 @@ TEST(GaugeEntry, OpenPutsTheLastDateInTheRightmostColumn) {
 
 TEST(GaugeEntry, RowsInUseFollowTheDepthList) {
     auto state = Book(20, 1);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     GaugeGridView view = entry.Refresh();
     EXPECT_EQ(state->RowsInUse, 20);
     EXPECT_TRUE(view.VScrollEnabled);
@@ -270,7 +271,7 @@ TEST(GaugeEntry, KeyChains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto state = Book(20, 3);
-        GaugeEntry entry(*state);
+        GaugeEntry entry(GaugeEntryPartsOf(*state));
         entry.Refresh();
         entry.VScrollChanged(c.offsetBefore + 14);
         const std::optional<EntryFocus> to = entry.Key(c.from, c.key, c.enterDown);
@@ -287,7 +288,7 @@ TEST(GaugeEntry, DateColumnMoves) {
     // With 3 dates, Ctrl+Right from date 3 reaches the empty date 4 and the
     // focus goes to the date field; one more empty column is allowed, not two.
     auto state = Book(3, 3);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     entry.EnterReading(1, 0);
     auto to = entry.Key({F::First, 1}, EntryKey::CtrlRight, true);
@@ -308,7 +309,7 @@ TEST(GaugeEntry, DateColumnMoves) {
 
     // Past the right edge the view scrolls by one column.
     auto many = Book(3, 10);
-    GaugeEntry wide(*many);
+    GaugeEntry wide(GaugeEntryPartsOf(*many));
     wide.PositionAfterOpen();
     EXPECT_EQ(wide.FirstDateColumn(), 5);
     wide.Key({F::Date, 0}, EntryKey::CtrlRight, true);
@@ -327,7 +328,7 @@ TEST(GaugeEntry, DateColumnMoves) {
 
 TEST(GaugeEntry, TimeFieldWrapsWithinSixColumns) {
     auto state = Book(3, 2);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.Refresh();
     entry.SelectColumn(5);
     EXPECT_TRUE(entry.Key({F::Time, 0}, EntryKey::CtrlRight, true));
@@ -337,7 +338,7 @@ TEST(GaugeEntry, TimeFieldWrapsWithinSixColumns) {
 
 TEST(GaugeEntry, TypedValues) {
     auto state = Book(3, 2);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     GaugeSet& g = state->GaugeData;
     EXPECT_EQ(entry.Type({F::First, 0}, QStringLiteral("57")), TypedResult::Stored);
@@ -369,7 +370,7 @@ TEST(GaugeEntry, TypedValues) {
 
 TEST(GaugeEntry, DateAndTimeFields) {
     auto state = Book(3, 2);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.Refresh();
     entry.SelectColumn(2);
     using C = GaugeEntry::DateCommit;
@@ -394,7 +395,7 @@ TEST(GaugeEntry, DateAndTimeFields) {
 TEST(GaugeEntry, AutomaticDepthFillAndItsSkip) {
     auto state = NewGaugeState(0, 20, 30);
     GaugeSet& g = state->GaugeData;
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     g.DrilledLength = 1.5f;
     g.Depth(1) = 0.5f;
     g.Depth(2) = 1.0f;
@@ -420,7 +421,7 @@ TEST(GaugeEntry, AutomaticDepthFillAndItsSkip) {
 TEST(GaugeEntry, RowEdits) {
     auto state = Book(5, 2);
     GaugeSet& g = state->GaugeData;
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     // A reading insert moves one column of the current date and direction.
     entry.EnterReading(1, 1); // depth 2, second reading
@@ -461,7 +462,7 @@ TEST(GaugeEntry, RowEdits) {
 
 TEST(GaugeEntry, FullListsRefuseInsertsWithAMessage) {
     auto state = Book(20, 8, 8, 20);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     const std::vector<float> depths = state->GaugeData.D;
     entry.EnterDepth(3);
@@ -481,7 +482,7 @@ TEST(GaugeEntry, ColumnDeleteThenPasteMovesOneMeasurementWithItsCorrection) {
     GaugeSet& g = state->GaugeData;
     g.Correction(2, 0) = 2.5f;
     g.DrawFlag(2) = 0;
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     entry.SelectColumn(1); // date 2
     EXPECT_EQ(entry.DeleteColumnQuestion(), QStringLiteral("03/5/2 のデータを削除します。"));
@@ -511,7 +512,7 @@ TEST(GaugeEntry, ColumnDeleteThenPasteMovesOneMeasurementWithItsCorrection) {
 
 TEST(GaugeEntry, PasteWithoutADeletedColumnIsRefused) {
     auto state = Book(3, 2);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     const EditResult result = entry.PasteColumn();
     EXPECT_FALSE(result.Done);
@@ -530,7 +531,7 @@ TEST(GaugeEntry, InterpolationFillsAMissingMeasurement) {
             g.Reading(5, i, s) = 0;
     g.Reading(4, 1, 0) = -3;
     g.Reading(6, 1, 0) = -4;
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.Refresh();
     entry.HScrollChanged(8); // dates 3..8
     entry.SelectColumn(2);   // date 5
@@ -549,7 +550,7 @@ TEST(GaugeEntry, InterpolationFillsAMissingMeasurement) {
 
 TEST(GaugeEntry, DrawFlags) {
     auto state = Book(3, 4);
-    GaugeEntry entry(*state);
+    GaugeEntry entry(GaugeEntryPartsOf(*state));
     entry.PositionAfterOpen();
     entry.SetDrawFlag(1, false);
     EXPECT_EQ(state->GaugeData.DrawFlag(2), 0);

@@ -4,7 +4,7 @@
 
 #include "common/Cp932Codec.h"
 #include "common/Dates.h"
-#include "gauge/GaugeFileReader.h"
+#include "state/GaugeFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

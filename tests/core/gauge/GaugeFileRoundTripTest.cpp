@@ -2,8 +2,7 @@
 #include "GaugeFixtures.h"
 
 #include "common/Dates.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
+#include "state/GaugeFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

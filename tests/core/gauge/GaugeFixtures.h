@@ -3,7 +3,7 @@
 
 #include "state/CommonState.h"
 #include "common/TextFile.h"
-#include "gauge/NewGaugeData.h"
+#include "state/NewGaugeData.h"
 
 #include <QDir>
 #include <QFile>

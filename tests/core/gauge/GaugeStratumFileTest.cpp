@@ -2,9 +2,8 @@
 // changed is written, only as .CLM, and only to the file it came from or the
 // one chosen in a dialog.
 #include "GaugeFixtures.h"
-#include "gauge/GaugeFileReader.h"
-#include "gauge/GaugeFileWriter.h"
-#include "plotsettings/StratumSaving.h"
+#include "state/GaugeFiles.h"
+#include "state/StratumSaving.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,8 +3,7 @@
 #include "GaugeFixtures.h"
 
 #include "common/Dates.h"
-#include "gauge/GaugeFileWriter.h"
-#include "gauge/MergeGaugeFile.h"
+#include "state/GaugeFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

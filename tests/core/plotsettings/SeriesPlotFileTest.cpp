@@ -1,6 +1,6 @@
 // The time-series plot file: round trip of every field, a two-line figure
 // name, a file cut after ten rows, and file names relative to the plot file.
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "state/CommonState.h"
 #include "common/Cp932Codec.h"
 

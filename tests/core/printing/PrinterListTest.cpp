@@ -1,5 +1,6 @@
 // Choosing the current printer and applying the remembered printer choice.
 #include "printing/PrinterList.h"
+#include "state/ApplyPrinterChoice.h"
 #include "state/CommonState.h"
 #include "printing/PaperCodes.h"
 

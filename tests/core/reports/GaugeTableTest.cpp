@@ -2,8 +2,8 @@
 #include "state/CommonState.h"
 #include "common/Dates.h"
 #include "core/drawing/RecordingCanvas.h"
-#include "gauge/CalcGauge.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeCalc.h"
+#include "state/NewGaugeData.h"
 
 #include <gtest/gtest.h>
 #include <memory>

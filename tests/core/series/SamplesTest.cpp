@@ -3,7 +3,7 @@
 #include "SeriesTestFiles.h"
 
 #include "common/Dates.h"
-#include "plotsettings/SeriesPlotFile.h"
+#include "state/PlotSettingsFiles.h"
 #include "printing/LayoutFile.h"
 #include "series/SeriesFiles.h"
 

@@ -1,9 +1,9 @@
 // Field rules of the gauge plot settings: years, months, the stored frame,
 // the interval, the change scale, the depth scale and the bottom margin.
-#include "plotsettings/GaugeSettingsRules.h"
+#include "gauge/GaugeSettingsRules.h"
 #include "common/Dates.h"
 #include "gauge/GaugeSet.h"
-#include "plotsettings/SettingsNumbers.h"
+#include "common/SettingsNumbers.h"
 
 #include <gtest/gtest.h>
 

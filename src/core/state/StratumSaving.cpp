@@ -1,4 +1,4 @@
-#include "plotsettings/StratumSaving.h"
+#include "state/StratumSaving.h"
 
 #include "state/CommonState.h"
 #include "plotsettings/StratumFile.h"

@@ -1,10 +1,10 @@
-#include "plotsettings/GaugeSettingsForm.h"
+#include "state/GaugeSettingsForm.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
-#include "plotsettings/GaugeSettingsRules.h"
-#include "plotsettings/SettingsNumbers.h"
+#include "gauge/GaugeSettingsRules.h"
+#include "common/SettingsNumbers.h"
 
 #include <algorithm>
 #include <cmath>

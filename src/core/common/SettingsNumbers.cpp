@@ -1,4 +1,4 @@
-#include "plotsettings/SettingsNumbers.h"
+#include "common/SettingsNumbers.h"
 
 #include "common/Numbers.h"
 

@@ -1,5 +1,5 @@
 // The gauge plot settings as the window shows and stores them.
-#include "plotsettings/GaugeSettingsForm.h"
+#include "state/GaugeSettingsForm.h"
 #include "state/CommonState.h"
 #include "common/Dates.h"
 

@@ -1,4 +1,4 @@
-#include "gauge/NewGaugeData.h"
+#include "state/NewGaugeData.h"
 
 #include "state/CommonState.h"
 

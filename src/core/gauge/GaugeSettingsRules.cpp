@@ -1,9 +1,9 @@
-#include "plotsettings/GaugeSettingsRules.h"
+#include "gauge/GaugeSettingsRules.h"
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "gauge/GaugeSet.h"
-#include "plotsettings/SettingsNumbers.h"
+#include "common/SettingsNumbers.h"
 
 #include <cmath>
 

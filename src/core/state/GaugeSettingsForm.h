@@ -3,7 +3,7 @@
 // checked and stored back on OK.
 #pragma once
 
-#include "plotsettings/GaugePlotSettings.h"
+#include "gauge/GaugePlotSettings.h"
 #include "common/RowStyle.h"
 
 #include <QString>
