@@ -3,6 +3,7 @@
 #include "state/PlotSettingsFiles.h"
 #include "state/CommonState.h"
 #include "common/Cp932Codec.h"
+#include "plotsettings/SeriesPlotFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,6 +146,37 @@ TEST_F(SeriesPlotFile, MalformedFilesKeepWhatWasRead) {
     CommonState back;
     ASSERT_TRUE(ReadSeriesPlotFile(back, Path("missing.OGF")));
     EXPECT_EQ(back.RowStyles[SeriesPanelRow].Draw, 0);
+}
+
+TEST_F(SeriesPlotFile, ValueReadKeepsTheGivenSettingsAfterAFault) {
+    // The value writer writes what the state's writer writes.
+    state.SeriesPlot = Unusual();
+    ASSERT_FALSE(WriteSeriesPlotFile(state, Path("state.OGF")));
+    ASSERT_FALSE(WriteSeriesPlot(Path("value.OGF"), Unusual()));
+    EXPECT_EQ(Bytes(Path("value.OGF")), Bytes(Path("state.OGF")));
+    const SeriesPlotRead whole = ReadSeriesPlot(Path("value.OGF"));
+    EXPECT_FALSE(whole.Error);
+    EXPECT_TRUE(Same(whole.Settings, Unusual()));
+
+    // A file that ends inside line 3: the fields before the fault come from
+    // the file, every later one is the given settings' own.
+    QFile f(Path("cut.OGF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"OBS001\"\r\n\"A\"\r\n0,0,\"n\"");
+    f.close();
+    const SeriesPlotRead cut = ReadSeriesPlot(Path("cut.OGF"), Unusual());
+    ASSERT_TRUE(cut.Error);
+    EXPECT_EQ(cut.Error->path, Path("cut.OGF"));
+    EXPECT_EQ(cut.Settings.AreaName, "A");
+    EXPECT_EQ(cut.Settings.LogAxis, 0);
+    EXPECT_EQ(cut.Settings.ZeroPresent, 0);
+    EXPECT_EQ(cut.Settings.YName, "n");
+    SeriesPlotSettings rest = cut.Settings;
+    rest.AreaName = Unusual().AreaName;
+    rest.LogAxis = Unusual().LogAxis;
+    rest.ZeroPresent = Unusual().ZeroPresent;
+    rest.YName = Unusual().YName;
+    EXPECT_TRUE(Same(rest, Unusual()));
 }
 
 TEST_F(SeriesPlotFile, RelativeFileNamesAreTakenFromThePlotFilesFolder) {

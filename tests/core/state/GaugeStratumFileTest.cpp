@@ -1,7 +1,7 @@
 // The stratum file a gauge file names is read, but only a table the user
 // changed is written, only as .CLM, and only to the file it came from or the
 // one chosen in a dialog.
-#include "GaugeFixtures.h"
+#include "core/gauge/GaugeFixtures.h"
 #include "state/GaugeFiles.h"
 #include "state/StratumSaving.h"
 
