@@ -5,7 +5,7 @@
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
-#include "plotsettings/FormKeyboard.h"
+#include "common/FormKeyboard.h"
 #include "plotsettings/LayerNameList.h"
 #include "plotsettings/SettingsNumbers.h"
 #include "plotsettings/StratumEditing.h"

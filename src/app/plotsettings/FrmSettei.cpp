@@ -3,7 +3,7 @@
 #include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
-#include "plotsettings/FormKeyboard.h"
+#include "common/FormKeyboard.h"
 #include "plotsettings/FrmClm.h"
 #include "plotsettings/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"

@@ -4,7 +4,7 @@
 
 #include "state/CommonState.h"
 #include "common/FormWidgets.h"
-#include "plotsettings/FormKeyboard.h"
+#include "common/FormKeyboard.h"
 #include "plotsettings/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
 #include "printing/PaperSetup.h"

@@ -1,4 +1,4 @@
-#include "plotsettings/FormKeyboard.h"
+#include "common/FormKeyboard.h"
 
 #include "common/FormWidgets.h"
 
