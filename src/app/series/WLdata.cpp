@@ -304,6 +304,7 @@ QWidget* WLdata::BuildHeader() {
         IgnoreEscape(box);
         box->installEventFilter(this);
     }
+    ChainHeaderBoxes();
     return header;
 }
 

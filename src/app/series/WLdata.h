@@ -114,7 +114,7 @@ private:
     void Warn(const QString& text, const QString& title) override;
 
     // The header boxes.
-    bool HeaderKey(QLineEdit* box, int key);
+    void ChainHeaderBoxes();
     void HeaderFocusIn(QLineEdit* box);
     void HeaderFocusOut(QLineEdit* box);
     // Shows unit, decimals, depths and reference levels of the kind's set;

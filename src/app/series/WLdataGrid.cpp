@@ -174,8 +174,8 @@ bool WLdata::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods =
             key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (inGrid) return GridKey(grid, key->key(), mods);
-        return mods == Qt::NoModifier && HeaderKey(box, key->key());
+        // The header's keys are read by its keyboard chain.
+        return inGrid && GridKey(grid, key->key(), mods);
     }
     default:
         return QDialog::eventFilter(watched, event);
