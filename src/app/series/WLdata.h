@@ -90,7 +90,6 @@ private:
     bool FindBox(QObject* object, GridBox& box) const;
     void RefreshGrid();
     void ShowRow(int visible);
-    void ShowDateMark(int visible, const QString& problem);
     void SetBoxColour(QLineEdit* box, const QColor& colour);
     // Gives a grid box the focus; the box left has had its leave rules already.
     void FocusBox(GridColumn column, int visible);

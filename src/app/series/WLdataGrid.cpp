@@ -86,20 +86,16 @@ void WLdata::ShowRow(int visible) {
     SetBoxColour(value, palette().color(QPalette::Base));
     T0_[visible]->setText(row.Time);
     ChkLine_[visible]->setChecked(row.LineOn);
-    ShowDateMark(visible, entry_.DateProblem(visible));
+    MarkDate(visible, entry_.DateProblem(visible));
 }
 
-void WLdata::ShowDateMark(int visible, const QString& problem) {
+void WLdata::MarkDate(int visible, const QString& problem) {
     const QColor colour = problem.isEmpty() ? palette().color(QPalette::Base) : Invalid;
     for (int c = 0; c < 3; ++c) {
         QLineEdit* box = Box(static_cast<GridColumn>(c), visible);
         SetBoxColour(box, colour);
         box->setToolTip(problem);
     }
-}
-
-void WLdata::MarkDate(int visible, const QString& problem) {
-    ShowDateMark(visible, problem);
 }
 
 void WLdata::MarkValue(int visible, const QString& problem) {
