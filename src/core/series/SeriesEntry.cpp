@@ -8,7 +8,9 @@
 namespace {
 
 int& DatePart(SeriesGridRow& row, GridColumn column) {
-    return column == GridColumn::Year ? row.Year : column == GridColumn::Month ? row.Month : row.Day;
+    return column == GridColumn::Year    ? row.Year
+           : column == GridColumn::Month ? row.Month
+                                         : row.Day;
 }
 
 void ClearDateBoxes(SeriesEntryView& view, int visible) {

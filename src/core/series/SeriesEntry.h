@@ -16,11 +16,11 @@ enum class SeriesKey { Enter, Up, Down, ShiftLeft, ShiftRight };
 
 // Where the typing stands between two keys.
 struct SeriesCursor {
-    SeriesBox LastBox;                  // the date or value box entered last
-    bool HaveLastBox = false;           // false until one is entered
-    int JumpTo = 1;                     // Enter in a value leads to the month (0) or day (1) below
-    bool AutoDateArmed = false;         // the next date box entered below the top takes a date
-    float ValueAtFocus = NoValue;       // the value a refused text gives way to
+    SeriesBox LastBox;            // the date or value box entered last
+    bool HaveLastBox = false;     // false until one is entered
+    int JumpTo = 1;               // Enter in a value leads to the month (0) or day (1) below
+    bool AutoDateArmed = false;   // the next date box entered below the top takes a date
+    float ValueAtFocus = NoValue; // the value a refused text gives way to
 };
 
 // What the boxes of one visible row show.

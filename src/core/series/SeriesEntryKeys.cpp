@@ -121,8 +121,8 @@ void SeriesEntry::ShiftLeft(SeriesBox box) {
     if (box.column != GridColumn::Year)
         MoveTo(box, {ColumnBeside(box.column, -1, TimeFixed()), box.visible});
     else
-        MoveTo(box, {GridColumn::Value,
-                     box.visible == 0 ? SeriesGrid::LastVisible : box.visible - 1});
+        MoveTo(box,
+               {GridColumn::Value, box.visible == 0 ? SeriesGrid::LastVisible : box.visible - 1});
 }
 
 void SeriesEntry::ScrollTo(int scrollValue, std::optional<SeriesBox> focused) {

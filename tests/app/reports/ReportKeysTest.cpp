@@ -1,10 +1,10 @@
 // The keyboard chains of the record and annual print windows: Enter, Down and
 // Up lead round the boxes whatever modifier is held, and a period box keeps
 // the focus while its date is wrong.
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "reports/FrmDListSet.h"
 #include "reports/FrmWLPSet.h"
+#include "state/CommonState.h"
 
 #include <QApplication>
 #include <QLineEdit>

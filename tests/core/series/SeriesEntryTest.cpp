@@ -70,12 +70,11 @@ public:
     void ShowGrid() override {
         for (int r = 0; r < SeriesGrid::VisibleRows; ++r) {
             const SeriesRowView row = entry.RowView(r);
-            const std::array<std::pair<C, QString>, 5> shown = {
-                {{C::Year, row.Year},
-                 {C::Month, row.Month},
-                 {C::Day, row.Day},
-                 {C::Time, row.Time},
-                 {C::Value, row.Value}}};
+            const std::array<std::pair<C, QString>, 5> shown = {{{C::Year, row.Year},
+                                                                 {C::Month, row.Month},
+                                                                 {C::Day, row.Day},
+                                                                 {C::Time, row.Time},
+                                                                 {C::Value, row.Value}}};
             for (const auto& [column, text] : shown)
                 texts_[Key({column, r})] = text;
             dateMarks[r] = entry.DateProblem(r);
@@ -127,9 +126,9 @@ TEST(SeriesEntry, KeysLeadAlongTheRowsAndAroundTheGrid) {
         {{C::Month, 0}, SeriesKey::Up, Plain, {C::Month, 0}}, // the top: nothing moves
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from column " << int(c.from.column) << " row "
-                                        << c.from.visible << " key " << int(c.key) << " option "
-                                        << c.option);
+        SCOPED_TRACE(testing::Message()
+                     << "from column " << int(c.from.column) << " row " << c.from.visible << " key "
+                     << int(c.key) << " option " << c.option);
         BoxTable t(20);
         t.settings.TimeFixed = c.option == TimeFixed;
         t.settings.Rain = c.option == Rain;
