@@ -10,7 +10,7 @@
 #include "plotsettings/SeriesPlotFile.h"
 #include "render/FontMapping.h"
 #include "render/RenderTargets.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QBuffer>
 #include <QDir>

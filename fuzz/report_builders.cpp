@@ -19,6 +19,7 @@
 #include "reports/ReportCsv.h"
 #include "reports/ReportSeries.h"
 #include "series_fuzz_file.h"
+#include "state/SeriesFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ void SeriesReports(const std::uint8_t pick, const QString& path, const QString& 
     const QString file = FuzzPath(qPrintable(QStringLiteral("report.") + ext));
     QFile::remove(file);
     QFile::copy(path, file);
-    ReadReportSeries(state, file, series);
+    ReadReportSeries(SeriesReadingOf(state), file, series);
     QFile::remove(file);
     NullCanvas canvas;
     const PaperArea paper = (pick & 8) ? PaperArea{420, 297, 410, 287} : PaperArea{};
@@ -75,7 +76,7 @@ void SeriesReports(const std::uint8_t pick, const QString& path, const QString& 
             DrawRecordPage(canvas, list, heading, m, p);
     }
 
-    const AnnualSeries annual = AnnualSeriesOf(state, series);
+    const AnnualSeries annual = AnnualSeriesOf(series);
     std::vector<AnnualTable> years;
     if (!annual.Dates.empty()) {
         const double first = annual.Dates.front();

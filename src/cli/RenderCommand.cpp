@@ -4,7 +4,6 @@
 #include "FigureLoaders.h"
 #include "FigureOnPaper.h"
 #include "FigurePageArguments.h"
-#include "FileKinds.h"
 
 #include "state/CommonState.h"
 #include "drawing/FigurePage.h"

@@ -3,7 +3,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "drawing/FigureText.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QDate>
 #include <cmath>

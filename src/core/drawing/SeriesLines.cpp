@@ -2,7 +2,8 @@
 
 #include "drawing/FigureText.h"
 #include "plotsettings/SeriesPlotSettings.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
+#include "series/SeriesFileKind.h"
 #include "series/SeriesSet.h"
 
 #include <QPointF>
@@ -51,9 +52,9 @@ bool SeriesRowWanted(const SeriesPlotRow& row) {
 bool ReadSeriesRow(FigureContext& ctx, int k) {
     auto& state = ctx.State;
     const QString& path = state.SeriesPlot.SeriesRow[std::size_t(k)].DataFile;
-    const QString ext = FileExtension(path);
-    const bool level = ext.startsWith(QStringLiteral("WL"));
-    const bool other = ext.startsWith(QStringLiteral("TD"));
+    const std::optional<int> kind = SeriesKindOfExtension(path);
+    const bool level = kind == SeriesWaterLevel;
+    const bool other = kind == SeriesOther;
     if (!level && !other) return false;
 
     // The readers take WaterLevelFile as the file of the open series.

@@ -1,7 +1,7 @@
 #include "drawing/WaterLevelLine.h"
 
 #include "drawing/FigureText.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 // water-level line.
 #include "GaugeFigureFixture.h"
 #include "drawing/Measurements.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QTemporaryDir>
 

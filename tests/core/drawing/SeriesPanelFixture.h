@@ -9,7 +9,7 @@
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"
 #include "plotsettings/SeriesPlotFile.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include "RecordingCanvas.h"
 
