@@ -3,7 +3,7 @@
 // alone on a null canvas, and onto an A3 image at 200 dpi and a PDF.
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 #include "render/FontMapping.h"
 #include "render/PainterCanvas.h"

@@ -19,6 +19,7 @@
 #include "reports/ReportCsv.h"
 #include "reports/ReportSeries.h"
 #include "series_fuzz_file.h"
+#include "state/GaugeTableOfState.h"
 #include "state/SeriesFiles.h"
 
 #include <algorithm>

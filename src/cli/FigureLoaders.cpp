@@ -5,7 +5,7 @@
 #include "RenderSeriesAndSheet.h"
 
 #include "state/CommonState.h"
-#include "drawing/FigurePage.h"
+#include "state/FigurePage.h"
 #include "drawing/GaugeFigureFile.h"
 
 #include <QFileInfo>

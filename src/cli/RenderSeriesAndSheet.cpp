@@ -1,7 +1,7 @@
 #include "RenderSeriesAndSheet.h"
 
 #include "state/CommonState.h"
-#include "drawing/DrawSheet.h"
+#include "state/DrawSheet.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "plotsettings/SeriesPlotInput.h"
 #include "printing/LayoutFile.h"

@@ -23,6 +23,7 @@
 #include "reports/RecordPage.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportSeries.h"
+#include "state/GaugeTableOfState.h"
 #include "state/SeriesFiles.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "state/CommonState.h"
 #include "state/Startup.h"
 #include "core/drawing/RecordingCanvas.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"
 #include "plotsettings/SeriesPlotFile.h"

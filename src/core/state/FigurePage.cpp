@@ -1,7 +1,7 @@
-#include "drawing/FigurePage.h"
+#include "state/FigurePage.h"
 
 #include "state/CommonState.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 
 #include <QFileInfo>
