@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
+#include "state/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PainterCanvas.h"
 #include "render/PaperSizes.h"

@@ -4,7 +4,7 @@
 #include "state/CommonState.h"
 #include "state/DrawSheet.h"
 #include "state/FigurePage.h"
-#include "drawing/GaugeFigureFile.h"
+#include "state/GaugeFigureFile.h"
 #include "render/FontMapping.h"
 #include "render/PainterCanvas.h"
 

@@ -4,7 +4,7 @@
 // page by page on a canvas that only measures.
 #include "state/CommonState.h"
 #include "drawing/Canvas.h"
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileReader.h"

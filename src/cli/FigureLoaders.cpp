@@ -6,7 +6,7 @@
 
 #include "state/CommonState.h"
 #include "state/FigurePage.h"
-#include "drawing/GaugeFigureFile.h"
+#include "state/GaugeFigureFile.h"
 
 #include <QFileInfo>
 

@@ -7,7 +7,7 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileFormat.h"

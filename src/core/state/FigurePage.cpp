@@ -18,6 +18,10 @@ std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, doub
     return DrawFigure(state, surface);
 }
 
+FigureMargins MarginsOf(const CommonState& state) {
+    return MarginsOf(state.DrawKind == 0 || state.DrawKind == 1, state.GaugePlot, state.SeriesPlot);
+}
+
 QString LinesJoined(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\n', u' ');

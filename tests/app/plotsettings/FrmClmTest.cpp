@@ -4,7 +4,7 @@
 #include "common/Cp932Codec.h"
 #include "core/drawing/RecordingCanvas.h"
 #include "state/DrawFigure.h"
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "plotsettings/LayerNameList.h"
 #include "plotsettings/StratumFile.h"
 

@@ -8,6 +8,7 @@
 #include "core/drawing/RecordingCanvas.h"
 #include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
+#include "state/FigurePage.h"
 
 #include <QCheckBox>
 #include <QFile>
