@@ -17,13 +17,11 @@
 
 namespace {
 
-// The settings in force for this drawing. A time-series figure takes the time
-// frame, rain and figure name of its own settings; the gauge settings of the
-// state stay as they are.
 bool IsGaugeFigure(const CommonState& state) {
     return state.DrawKind == 0 || state.DrawKind == 1;
 }
 
+// The rain panel's switch and file of the figure's own settings.
 struct RainInForce {
     int Draw = 0;
     QString File;
@@ -33,6 +31,9 @@ RainInForce RainOf(const CommonState& state) {
     return {state.SeriesPlot.RainDraw, state.SeriesPlot.RainFile};
 }
 
+// The settings in force for this drawing. A time-series figure takes the time
+// frame, rain and figure name of its own settings; the gauge settings of the
+// state stay as they are.
 void TakeSettings(FigureContext& ctx) {
     const CommonState& state = ctx.State;
     ctx.DayDrawWidth = state.Defaults.DayDrawWidth == 0 ? 4 : state.Defaults.DayDrawWidth;
