@@ -11,6 +11,7 @@
 #include "reports/DataSheet.h"
 #include "reports/ReportSeries.h"
 #include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QDate>
 #include <QEvent>
@@ -202,7 +203,7 @@ void FrmDListSet::Show() {
         series.Unit = state_.SeriesUnit[std::size_t(series.Kind)];
     } else {
         ReadCut cut;
-        if (MaybeFileError error = ReadReportSeries(state_, path, series, &cut))
+        if (MaybeFileError error = ReadReportSeries(SeriesReadingOf(state_), path, series, &cut))
             ShowFileError(this, *error);
         ShowReadCut(this, path, cut, state_.Limits());
     }

@@ -10,6 +10,7 @@
 #include "reports/AnnualPage.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportSeries.h"
+#include "state/SeriesFiles.h"
 
 #include <QDate>
 #include <QEvent>
@@ -168,12 +169,12 @@ bool FrmWLPSet::Print() {
 
     ReportSeries series;
     ReadCut cut;
-    if (MaybeFileError error = ReadReportSeries(state_, TxtRainData_->text(), series, &cut)) {
+    if (MaybeFileError error = ReadReportSeries(SeriesReadingOf(state_), TxtRainData_->text(), series, &cut)) {
         ShowFileError(this, *error);
         if (series.Set.Count < 1) return false;
     }
     ShowReadCut(this, TxtRainData_->text(), cut, state_.Limits());
-    const AnnualSeries annual = AnnualSeriesOf(state_, series);
+    const AnnualSeries annual = AnnualSeriesOf(series);
     std::vector<AnnualTable> years;
     for (int y = first; y <= last; ++y) {
         AnnualTable table = BuildAnnualTable(annual, y, fiscal);
