@@ -2,15 +2,15 @@
 // an A3 image at 200 dpi, and a sheet of eight figures to PDF.
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
-#include "drawing/DrawSheet.h"
+#include "state/DrawFigure.h"
+#include "state/DrawSheet.h"
 #include "drawing/PagePlacement.h"
 #include "state/GaugeFiles.h"
 #include "state/NewGaugeData.h"
 #include "state/PlotSettingsFiles.h"
 #include "render/FontMapping.h"
 #include "render/RenderTargets.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QBuffer>
 #include <QDir>
