@@ -3,7 +3,6 @@
 // set to PDF, and the annual tables of ten years of hourly water level.
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "common/MemoryReuse.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/NewGaugeData.h"
 #include "render/FontMapping.h"
@@ -22,8 +21,6 @@ namespace {
 
 void EnsureApplication() {
     static std::unique_ptr<QGuiApplication> app = [] {
-        // As the programs start: freed page buffers are kept for reuse.
-        KeepFreedMemoryForReuse();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "bench_reports";
