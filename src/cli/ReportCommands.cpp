@@ -151,15 +151,16 @@ std::optional<ReportOptions> ParseOptions(const QString& jobName, const QStringL
         return std::nullopt;
     }
     if (annual) {
-        const std::optional<int> first = from ? YearOption(*from) : std::nullopt;
-        const std::optional<int> last = to ? YearOption(*to) : std::nullopt;
-        if (!first || !last || *last < *first) {
+        // 0 where a year is missing or out of range (years run from 1900).
+        const int first = from ? YearOption(*from).value_or(0) : 0;
+        const int last = to ? YearOption(*to).value_or(0) : 0;
+        if (first == 0 || last == 0 || last < first) {
             cli::UsageError(job, QStringLiteral("--from と --to には年 (1900～9998) を、--from が "
                                                 "--to より後にならないように指定してください"));
             return std::nullopt;
         }
-        o.FirstYear = *first;
-        o.LastYear = *last;
+        o.FirstYear = first;
+        o.LastYear = last;
     } else if (periods) {
         for (const auto& [text, bound, last] :
              {std::tuple{&from, &o.From, false}, std::tuple{&to, &o.To, true}}) {

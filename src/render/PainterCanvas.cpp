@@ -169,7 +169,7 @@ PainterCanvas::FontEntry& PainterCanvas::FontFor(const FontSpec& wanted) {
     font.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetricsF metrics(font, painter_.device());
     fonts_.push_back(std::make_unique<FontEntry>(FontEntry{
-        wanted, font, metrics, metrics.ascent(), metrics.height(), metrics.lineSpacing(), {}, {}}));
+        wanted, font, metrics, metrics.ascent(), metrics.height(), metrics.lineSpacing(), {}, {}, {}, {}}));
     lastEntry_ = fonts_.back().get();
     return *lastEntry_;
 }

@@ -95,8 +95,8 @@ TEST_F(CliFiles, ReportsTellWhenTheLimitsCutTheirData) {
             dates.insert(fields[0]);
             if (fields.size() > 2) depths.insert(fields[2]);
         }
-        if (c.dates >= 0) EXPECT_EQ(int(dates.size()), c.dates) << text.toStdString();
-        if (c.depths >= 0) EXPECT_EQ(int(depths.size()), c.depths) << text.toStdString();
+        if (c.dates >= 0) { EXPECT_EQ(int(dates.size()), c.dates) << text.toStdString(); }
+        if (c.depths >= 0) { EXPECT_EQ(int(depths.size()), c.depths) << text.toStdString(); }
     }
     // The limits keep to the 16-bit counts of the files.
     const CliRun r = Cli({"records", wle, "-o", csv, "--max-records", "40000"});
@@ -285,10 +285,11 @@ TEST_F(CliFiles, MessagesSayWhatIsWrongAndHelpExplainsEveryOption) {
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("pelvaro-cli: "))) << r.err.toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
-        if (c.status == 2)
+        if (c.status == 2) {
             EXPECT_TRUE(
                 r.err.endsWith(QStringLiteral("(使い方は pelvaro-cli %1 --help)\n").arg(c.args[0])))
                 << r.err.toStdString();
+        }
     }
     for (const char* job : {"calc", "series", "convert", "merge", "render", "table", "records",
                             "annual", "datalist", "print", "printers"}) {

@@ -120,9 +120,11 @@ TEST(FrmWLGSet, OpensWithTheNewDefaultsNotTheStoredSettings) {
     EXPECT_EQ(state.SeriesPlotFileName, QStringLiteral("/data/old.OGF"));
 
     // Every caption with an access key leads to its field.
-    for (QLabel* label : w.findChildren<QLabel*>())
-        if (label->text().contains(u'&'))
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->text().contains(u'&')) {
             EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
 }
 
 TEST(FrmWLGSet, FieldsCorrectedOnLeaving) {
@@ -403,7 +405,7 @@ TEST(FrmWLGSet, KeyboardChains) {
     EXPECT_EQ(EditOf(w, "TxbYname")->selectedText(), EditOf(w, "TxbYname")->text());
     // Up goes back, from the figure name's position to the frame start year
     // (in a list the arrows choose an entry), and from the Y scale to the top.
-    for (const auto [from, to] : {std::pair{22, 10}, std::pair{6, 0}}) {
+    for (const auto& [from, to] : {std::pair{22, 10}, std::pair{6, 0}}) {
         w.findChild<QWidget*>(Name(chain[from]))->setFocus();
         for (int i = from; i > to; --i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);

@@ -60,7 +60,7 @@ TEST(AtomicSave, AFullDiskAtAnyStepLeavesTheOldFileAndNoTemporary) {
             SCOPED_TRACE(std::string(c.name) + ", pieces " + std::to_string(pieces));
             QTemporaryDir dir;
             const QString path = dir.filePath("out.pdf");
-            if (c.oldFile) ASSERT_TRUE(PutFile(path, OldBytes));
+            if (c.oldFile) { ASSERT_TRUE(PutFile(path, OldBytes)); }
             FailingDisk disk(c.limit, WriteFault::DiskFull, c.failSync);
             const MaybeFileError error = SaveFileAtomically(path, Writing(bytes, pieces), disk);
             ASSERT_TRUE(error.has_value());
@@ -72,7 +72,7 @@ TEST(AtomicSave, AFullDiskAtAnyStepLeavesTheOldFileAndNoTemporary) {
             EXPECT_FALSE(error->text.contains(u"Unknown error"));
             EXPECT_EQ(FolderEntries(dir.path()),
                       c.oldFile ? QStringList{"out.pdf"} : QStringList());
-            if (c.oldFile) EXPECT_EQ(FileBytes(path), OldBytes);
+            if (c.oldFile) { EXPECT_EQ(FileBytes(path), OldBytes); }
         }
     }
 }

@@ -256,7 +256,7 @@ TEST(RecordWriter, RoundTripsRandomValues) {
                 std::max(1e-6f * std::fabs(singles[i]), std::numeric_limits<float>::denorm_min()))
                 << i << " " << singles[i] << " " << back;
         ASSERT_EQ(r.ReadNumber(), doubles[i]) << i;
-        if (i < dates.size()) ASSERT_EQ(r.ReadDate(), dates[i]) << i;
+        if (i < dates.size()) { ASSERT_EQ(r.ReadDate(), dates[i]) << i; }
     }
     EXPECT_TRUE(r.AtEnd());
 }

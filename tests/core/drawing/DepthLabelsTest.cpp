@@ -194,7 +194,7 @@ TEST_F(DepthLabelsTest, LegendLiesOnAWhiteBoxOverTheCurves) {
             ++curves;
             EXPECT_LT(p.Seq, box.Seq);
         }
-        if (p.Pen.ColorIndex == ColourA) EXPECT_GT(p.Seq, box.Seq);
+        if (p.Pen.ColorIndex == ColourA) { EXPECT_GT(p.Seq, box.Seq); }
     }
     EXPECT_EQ(curves, 10 + 10);
     for (const QString& name : {QStringLiteral("測線方向"), QStringLiteral("横断方向")}) {
@@ -240,7 +240,7 @@ TEST_F(DepthLabelsTest, LabelsThatWouldRunIntoTheLegendStayAboveIt) {
         EXPECT_LE(target.bottom(), legend.top() + 1e-9);
         EXPECT_TRUE(Distance(l.Point, l.Box) <= 1 + 1e-9 || HasLeader(l));
         for (const Label& other : labels)
-            if (&other != &l) EXPECT_FALSE(Overlap(l.Box, other.Box));
+            if (&other != &l) { EXPECT_FALSE(Overlap(l.Box, other.Box)); }
     }
 }
 

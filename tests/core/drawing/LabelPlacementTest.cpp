@@ -122,7 +122,7 @@ TEST(LabelPlacement, RandomStacksAreOrderedApartAndLeastMoved) {
                     std::vector<double> moved = placed;
                     for (std::size_t k = first; k <= last; ++k)
                         moved[order[k]] += step;
-                    if (feasible(moved)) EXPECT_GE(cost(moved), best - 1e-9) << "round " << round;
+                    if (feasible(moved)) { EXPECT_GE(cost(moved), best - 1e-9) << "round " << round; }
                 }
     }
 }

@@ -104,8 +104,9 @@ TEST_F(SeriesFigureTest, LogarithmicAxisWithoutZeroBand) {
             ++ticks;
     EXPECT_EQ(ticks, 20);
     for (const auto& l : canvas.Lines)
-        if (Near(l.From.y(), l.To.y()) && l.From.x() >= X(2) - 1e-9 && l.To.x() > X(2))
+        if (Near(l.From.y(), l.To.y()) && l.From.x() >= X(2) - 1e-9 && l.To.x() > X(2)) {
             EXPECT_LT(FigY(l.From), yOf(1000) - 1e-3);
+        }
 
     const auto labels = TextsRightAlignedAt(X(2) - 2);
     EXPECT_EQ(TextsOf(labels),

@@ -66,7 +66,7 @@ TEST_P(PlainLayouts, Read) {
     EXPECT_EQ(g.DepthCount, c.n);
     EXPECT_EQ(g.DateCount, c.m);
     EXPECT_FLOAT_EQ(g.Depth(c.n), c.depthN);
-    if (c.drilled >= 0) EXPECT_FLOAT_EQ(g.DrilledLength, c.drilled);
+    if (c.drilled >= 0) { EXPECT_FLOAT_EQ(g.DrilledLength, c.drilled); }
     EXPECT_EQ(g.Date(1), c.date1);
     EXPECT_FLOAT_EQ(g.Reading(1, c.n, 0), c.r_1_n_0);
     EXPECT_FLOAT_EQ(g.Reading(1, c.n, 1), c.r_1_n_1);

@@ -66,7 +66,7 @@ TEST_P(SeriesRoundTrip, WrittenFileReadsBackToTheSameRecords) {
         const int i = kept[k];
         EXPECT_NEAR(got.Date[k + 1], written.Date[i], 1e-9) << c.name << " record " << i;
         EXPECT_EQ(got.Value[k + 1], written.Value[i]) << c.name << " record " << i;
-        if (!c.rain) EXPECT_EQ(got.LineFlag[k + 1], c.text ? 1 : written.LineFlag[i]);
+        if (!c.rain) { EXPECT_EQ(got.LineFlag[k + 1], c.text ? 1 : written.LineFlag[i]); }
     }
     if (!c.text) {
         EXPECT_EQ(got.KindText, written.KindText);
@@ -185,7 +185,7 @@ TEST_F(SeriesFiles, EachReadFormFromAFixture) {
         if (c.count == 0) continue;
         EXPECT_NEAR(set.Date[1], c.date, 1e-9);
         EXPECT_EQ(set.Value[1], c.value);
-        if (!rain) EXPECT_EQ(set.LineFlag[1], c.flag);
+        if (!rain) { EXPECT_EQ(set.LineFlag[1], c.flag); }
     }
 }
 

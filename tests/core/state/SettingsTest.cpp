@@ -61,7 +61,7 @@ TEST_F(SettingsFile, FirstRunWritesEveryKeyWithItsDefault) {
         EXPECT_EQ(lines[22], "WLtype=3\r");
         EXPECT_EQ(lines[23], "WLcolor=9\r");
         EXPECT_EQ(lines[26], handling == 1 ? "TSDFixedTime=12\r" : "TSDFixedTime=12");
-        if (handling == 1) EXPECT_EQ(lines[27], "ApliPrinter=PDF\r");
+        if (handling == 1) { EXPECT_EQ(lines[27], "ApliPrinter=PDF\r"); }
     }
 }
 
