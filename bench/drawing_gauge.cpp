@@ -3,8 +3,9 @@
 // alone on a null canvas, and onto an A3 image at 200 dpi and a PDF.
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
+#include "state/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PainterCanvas.h"
 #include "render/PaperSizes.h"

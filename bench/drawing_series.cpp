@@ -2,15 +2,15 @@
 // an A3 image at 200 dpi, and a sheet of eight figures to PDF.
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
-#include "drawing/DrawSheet.h"
+#include "state/DrawFigure.h"
+#include "state/DrawSheet.h"
 #include "drawing/PagePlacement.h"
 #include "gauge/GaugeFileWriter.h"
 #include "gauge/NewGaugeData.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "render/FontMapping.h"
 #include "render/RenderTargets.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QBuffer>
 #include <QDir>

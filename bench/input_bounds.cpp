@@ -6,7 +6,7 @@
 #include "common/InputBounds.h"
 #include "state/Settings.h"
 #include "gauge/GaugeFileReader.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QDir>
 #include <QFile>

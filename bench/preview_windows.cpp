@@ -2,9 +2,9 @@
 // picture of the sample gauge figure after a zoom change, and drawing the
 // sheet picture of eight sample figures as the sheet window does on opening.
 #include "state/CommonState.h"
-#include "drawing/DrawSheet.h"
-#include "drawing/FigurePage.h"
-#include "drawing/GaugeFigureFile.h"
+#include "state/DrawSheet.h"
+#include "state/FigurePage.h"
+#include "state/GaugeFigureFile.h"
 #include "render/FontMapping.h"
 #include "render/PainterCanvas.h"
 

@@ -2,6 +2,7 @@
 // records over ten years, the gauge calculation table of a 500 × 200 data
 // set to PDF, and the annual tables of ten years of hourly water level.
 #include "state/CommonState.h"
+#include "state/GaugeTableOfState.h"
 #include "common/Dates.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/NewGaugeData.h"

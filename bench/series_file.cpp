@@ -1,7 +1,7 @@
 // Reading and writing water-level files (.WLE) of 5,000 and 100,000 records.
 #include "state/CommonState.h"
 #include "state/Startup.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // and Down in the last row, which scrolls one row and redraws the grid).
 #include "state/CommonState.h"
 #include "state/Startup.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 #include "series/WLdata.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // page by page on a canvas that only measures.
 #include "state/CommonState.h"
 #include "drawing/Canvas.h"
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileReader.h"
@@ -19,6 +19,8 @@
 #include "reports/ReportCsv.h"
 #include "reports/ReportSeries.h"
 #include "series_fuzz_file.h"
+#include "state/GaugeTableOfState.h"
+#include "state/SeriesFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +53,7 @@ void SeriesReports(const std::uint8_t pick, const QString& path, const QString& 
     const QString file = FuzzPath(qPrintable(QStringLiteral("report.") + ext));
     QFile::remove(file);
     QFile::copy(path, file);
-    ReadReportSeries(state, file, series);
+    ReadReportSeries(SeriesReadingOf(state), file, series);
     QFile::remove(file);
     NullCanvas canvas;
     const PaperArea paper = (pick & 8) ? PaperArea{420, 297, 410, 287} : PaperArea{};
@@ -75,7 +77,7 @@ void SeriesReports(const std::uint8_t pick, const QString& path, const QString& 
             DrawRecordPage(canvas, list, heading, m, p);
     }
 
-    const AnnualSeries annual = AnnualSeriesOf(state, series);
+    const AnnualSeries annual = AnnualSeriesOf(series);
     std::vector<AnnualTable> years;
     if (!annual.Dates.empty()) {
         const double first = annual.Dates.front();

@@ -1,5 +1,5 @@
 // Fuzzes MergeSeriesFile for each window kind, near and far from the limit.
-#include "series/MergeSeriesFile.h"
+#include "state/MergeSeriesFile.h"
 #include "series_fuzz_file.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Fuzzes the other series reader with a small and a large MaxWLdata; whatever
 // it reads whole is written again in the native and the text form.
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 #include "series_fuzz_file.h"
 
 #include <cstdlib>

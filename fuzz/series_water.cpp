@@ -1,7 +1,7 @@
 // Fuzzes the water-level reader with a small and a large MaxWLdata. Whatever
 // it reads whole must write and read back to the same records (WLF002), and
 // the text form must be writable. Values come back to seven significant digits.
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 #include "series_fuzz_file.h"
 
 #include <cmath>

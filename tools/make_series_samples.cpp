@@ -8,7 +8,7 @@
 #include "state/Startup.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "printing/LayoutFile.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "FigureLoaders.h"
 
 #include "CliSupport.h"
-#include "FileKinds.h"
+#include "WrongKindMessage.h"
 #include "RenderSeriesAndSheet.h"
 
 #include "state/CommonState.h"
-#include "drawing/FigurePage.h"
-#include "drawing/GaugeFigureFile.h"
+#include "state/FigurePage.h"
+#include "state/GaugeFigureFile.h"
 
 #include <QFileInfo>
 
@@ -73,9 +73,9 @@ FigureLoader LoaderFor(const QString& path) {
 FigureLoader FigureLoaderOf(const QString& input, const char* job) {
     if (!cli::IsInputFile(input)) return nullptr;
     if (const FigureLoader load = LoaderFor(input)) return load;
-    const cli::FileFamily byContent = cli::FamilyByContent(input);
-    const cli::FileFamily family =
-        byContent != cli::FileFamily::Unknown ? byContent : cli::FamilyByExtension(input);
+    const FileFamily byContent = FamilyByContent(input);
+    const FileFamily family =
+        byContent != FileFamily::Unknown ? byContent : FamilyByExtension(input);
     cli::FileMessage(input, cli::WrongKindMessage(
                                 family, job, QStringLiteral("図のファイル (.STE/.TLE/.OGF/.ITG)")));
     return nullptr;

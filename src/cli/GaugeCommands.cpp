@@ -1,7 +1,7 @@
 // calc, and the gauge halves of convert and merge.
 #include "Commands.h"
 #include "CsvNumber.h"
-#include "FileKinds.h"
+#include "WrongKindMessage.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
@@ -44,9 +44,9 @@ const QString GaugeFiles = QStringLiteral("パイプ歪計・孔内傾斜計の�
 // naming what it is; false then.
 bool IsGaugeInput(const QString& path, const char* job) {
     if (!QFileInfo(path).isFile()) return true; // the reader tells it is missing
-    cli::FileFamily family = cli::FamilyByContent(path);
-    if (family == cli::FileFamily::Unknown) family = cli::FamilyByExtension(path);
-    if (family == cli::FileFamily::Unknown || family == cli::FileFamily::Gauge) return true;
+    FileFamily family = FamilyByContent(path);
+    if (family == FileFamily::Unknown) family = FamilyByExtension(path);
+    if (family == FileFamily::Unknown || family == FileFamily::Gauge) return true;
     cli::FileMessage(path, cli::WrongKindMessage(family, job, GaugeFiles.chopped(2)));
     return false;
 }

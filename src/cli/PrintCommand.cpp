@@ -6,7 +6,7 @@
 #include "FigurePageArguments.h"
 
 #include "state/CommonState.h"
-#include "drawing/FigurePage.h"
+#include "state/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"
 #include "render/SystemPrinters.h"

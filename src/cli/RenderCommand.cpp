@@ -4,10 +4,9 @@
 #include "FigureLoaders.h"
 #include "FigureOnPaper.h"
 #include "FigurePageArguments.h"
-#include "FileKinds.h"
 
 #include "state/CommonState.h"
-#include "drawing/FigurePage.h"
+#include "state/FigurePage.h"
 #include "render/FontMapping.h"
 #include "render/PaperSizes.h"
 #include "render/RenderTargets.h"

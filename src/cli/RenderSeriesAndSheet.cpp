@@ -1,27 +1,35 @@
 #include "RenderSeriesAndSheet.h"
 
 #include "state/CommonState.h"
-#include "drawing/DrawSheet.h"
+#include "state/DrawSheet.h"
 #include "plotsettings/SeriesPlotFile.h"
+#include "plotsettings/SeriesPlotInput.h"
 #include "printing/LayoutFile.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
 
-// What the settings window would refuse before drawing: the graph divides by
-// the scale and the tick steps and takes logarithms of the axis ends.
-QString AxisFault(const SeriesPlotSettings& plot) {
-    if (!(plot.YMmPerUnit > 0)) return QStringLiteral("Y 軸の縮尺は 0 mm より大きくしてください");
-    for (float tick : plot.YTicks)
-        if (!(tick >= 1)) return QStringLiteral("Y 軸の目盛り間隔は 1 以上にしてください");
-    if (plot.LogAxis != 0 && !(plot.YTop > 0 && plot.YBottom > 0))
+// The command line's words for the settings the settings window refuses
+// (SeriesPlotInput::CheckDrawable decides which).
+QString AxisFault(SeriesPlotInput::Field where) {
+    using SeriesPlotInput::Field;
+    switch (where) {
+    case Field::YTop:
+    case Field::YBottom:
         return QStringLiteral("対数軸の上端と下端は 0 より大きくしてください");
-    if (!(plot.MmPerDay > 0))
-        return QStringLiteral("時間軸の縮尺は 1 日 0 mm より大きくしてください");
-    if (!(plot.FrameEnd > plot.FrameStart)) return QStringLiteral("図の期間が空です");
-    return {};
+    case Field::YScale:
+        return QStringLiteral("Y 軸の縮尺は 0 mm より大きくしてください");
+    case Field::Tick0:
+    case Field::Tick1:
+    case Field::Tick2:
+        return QStringLiteral("Y 軸の目盛り間隔は 1 以上にしてください");
+    case Field::FrameEnd:
+        return QStringLiteral("図の期間が空です");
+    case Field::MmPerDay:
+        break;
+    }
+    return QStringLiteral("時間軸の縮尺は 1 日 0 mm より大きくしてください");
 }
 
 } // namespace
@@ -34,13 +42,10 @@ MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path) {
         state.RowStyles[std::size_t(r)].Draw = 0;
     state.RowStyles[SeriesPanelRow].Draw = 1;
 
-    const auto& plot = state.SeriesPlot;
-    const bool anyFile =
-        std::any_of(plot.SeriesRow.begin(), plot.SeriesRow.end(), [](const auto& row) {
-            return row.Draw == 1 && !row.DataFile.isEmpty() && QFileInfo(row.DataFile).isFile();
-        });
-    if (!anyFile) return FileError{path, QStringLiteral("描く時系列データファイルがありません")};
-    if (const QString fault = AxisFault(plot); !fault.isEmpty()) return FileError{path, fault};
+    if (!SeriesPlotInput::FirstRowToDraw(state.SeriesPlot))
+        return FileError{path, QStringLiteral("描く時系列データファイルがありません")};
+    if (const auto refusal = SeriesPlotInput::CheckDrawable(state.SeriesPlot))
+        return FileError{path, AxisFault(refusal->Where)};
     return std::nullopt;
 }
 

@@ -7,7 +7,7 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "gauge/CalcGauge.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileFormat.h"
@@ -23,7 +23,8 @@
 #include "reports/RecordPage.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportSeries.h"
-#include "series/SeriesFiles.h"
+#include "state/GaugeTableOfState.h"
+#include "state/SeriesFiles.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -267,7 +268,7 @@ int RunTable(const ReportOptions& o) {
 bool ReadSeriesOf(const ReportOptions& o, CommonState& state, ReportSeries& series) {
     cli::ApplyLimits(state, o.Limits);
     ReadCut cut;
-    const MaybeFileError error = ReadReportSeries(state, o.Input, series, &cut);
+    const MaybeFileError error = ReadReportSeries(SeriesReadingOf(state), o.Input, series, &cut);
     WarnIfCut(o.Input, cut, state);
     if (!error) return true;
     cli::ReportFileError(*error);
@@ -303,7 +304,7 @@ int RunAnnual(const ReportOptions& o) {
     auto state = std::make_unique<CommonState>();
     ReportSeries series;
     if (!ReadSeriesOf(o, *state, series)) return cli::ExitFailure;
-    const AnnualSeries annual = AnnualSeriesOf(*state, series);
+    const AnnualSeries annual = AnnualSeriesOf(series);
     std::vector<AnnualTable> years;
     for (int y = o.FirstYear; y <= o.LastYear; ++y) {
         AnnualTable t = BuildAnnualTable(annual, y, o.Fiscal);
@@ -330,7 +331,7 @@ int RunDataList(const ReportOptions& o) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
     }
-    const DataListInput input = ReadDataListColumns(*state);
+    const DataListInput input = ReadDataListColumns(state->SeriesPlot, SeriesReadingOf(*state));
     for (const FileError& fault : input.Faults)
         cli::WarnFileError(fault);
     for (const QString& cut : input.CutFiles)

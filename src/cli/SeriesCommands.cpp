@@ -1,13 +1,14 @@
 // series, and the time-series halves of convert and merge.
 #include "Commands.h"
 #include "CsvNumber.h"
-#include "FileKinds.h"
+#include "WrongKindMessage.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/InputBounds.h"
-#include "series/MergeSeriesFile.h"
-#include "series/SeriesFiles.h"
+#include "series/SeriesFileKind.h"
+#include "state/MergeSeriesFile.h"
+#include "state/SeriesFiles.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -15,32 +16,10 @@
 
 namespace {
 
-// The tag of a text exchange file ("WAT", "RIN", "OTH"), else empty.
-QString TextFormTag(const QString& path) {
-    const QString tag = FirstItemOfFile(path);
-    return tag == u"WAT" || tag == u"RIN" || tag == u"OTH" ? tag : QString();
-}
-
-// The series kind a file holds by its extension (WL*, RD*, TD*) or, for a
-// text exchange file, by its tag.
-std::optional<int> KindOfFile(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toUpper();
-    if (ext.startsWith(u"WL")) return SeriesWaterLevel;
-    if (ext.startsWith(u"RD")) return SeriesRain;
-    if (ext.startsWith(u"TD")) return SeriesOther;
-    if (ext == u"TXT") {
-        const QString tag = TextFormTag(path);
-        if (tag == u"WAT") return SeriesWaterLevel;
-        if (tag == u"RIN") return SeriesRain;
-        if (tag == u"OTH") return SeriesOther;
-    }
-    return std::nullopt;
-}
-
-cli::FileFamily FamilyOfKind(int kind) {
-    return kind == SeriesRain    ? cli::FileFamily::Rain
-           : kind == SeriesOther ? cli::FileFamily::OtherSeries
-                                 : cli::FileFamily::WaterLevel;
+FileFamily FamilyOfKind(int kind) {
+    return kind == SeriesRain    ? FileFamily::Rain
+           : kind == SeriesOther ? FileFamily::OtherSeries
+                                 : FileFamily::WaterLevel;
 }
 
 const QString SeriesFiles =
@@ -49,8 +28,8 @@ const QString SeriesFiles =
 // A file whose tag says it holds no time series gets a message naming what it is.
 bool IsSeriesInput(const QString& path, const char* job) {
     if (!QFileInfo(path).isFile()) return true; // the reader tells it is missing
-    const cli::FileFamily family = cli::FamilyByContent(path);
-    if (family != cli::FileFamily::Gauge && family != cli::FileFamily::SeriesPlot) return true;
+    const FileFamily family = FamilyByContent(path);
+    if (family != FileFamily::Gauge && family != FileFamily::SeriesPlot) return true;
     cli::FileMessage(path, cli::WrongKindMessage(family, job, SeriesFiles.chopped(2)));
     return false;
 }
@@ -58,13 +37,13 @@ bool IsSeriesInput(const QString& path, const char* job) {
 // The output of a series of `kind` must not have the extension of another
 // family (a water level written to .STE or .RDF would hold the wrong form).
 bool IsSeriesOutput(const QString& path, int kind) {
-    const cli::FileFamily family = cli::FamilyByExtension(path);
-    if (family == cli::FileFamily::Unknown || family == FamilyOfKind(kind)) return true;
+    const FileFamily family = FamilyByExtension(path);
+    if (family == FileFamily::Unknown || family == FamilyOfKind(kind)) return true;
     cli::FileMessage(
         path,
         QStringLiteral("%1は %2 か .txt に書き出してください (%3 は%4の拡張子です)")
-            .arg(cli::FamilyName(FamilyOfKind(kind)), cli::FamilyExtensions(FamilyOfKind(kind)),
-                 QStringLiteral(".") + QFileInfo(path).suffix(), cli::FamilyName(family)));
+            .arg(FamilyName(FamilyOfKind(kind)), FamilyExtensions(FamilyOfKind(kind)),
+                 QStringLiteral(".") + QFileInfo(path).suffix(), FamilyName(family)));
     return false;
 }
 
@@ -88,9 +67,7 @@ SeriesSet& SetOf(CommonState& state, int kind) {
 
 // Reads a series; faults and a cut read are told. False on a fault.
 bool ReadKind(CommonState& state, const QString& path, int kind, ReadCut& cut) {
-    MaybeFileError error = kind == SeriesRain    ? ReadRainFile(state, path, &cut)
-                           : kind == SeriesOther ? ReadOtherSeriesFile(state, path, 0, &cut)
-                                                 : ReadWaterLevelFile(state, path, 0, &cut);
+    MaybeFileError error = ReadSeriesFileOfKind(state, kind, path, &cut);
     if (error) {
         cli::ReportFileError(*error);
         return false;
@@ -99,16 +76,10 @@ bool ReadKind(CommonState& state, const QString& path, int kind, ReadCut& cut) {
     return true;
 }
 
-MaybeFileError WriteKind(CommonState& state, const QString& path, int kind) {
-    return kind == SeriesRain    ? WriteRainFile(state, path)
-           : kind == SeriesOther ? WriteOtherSeriesFile(state, path)
-                                 : WriteWaterLevelFile(state, path);
-}
-
 } // namespace
 
 bool IsSeriesFile(const QString& path) {
-    return KindOfFile(path).has_value();
+    return SeriesKindOfFile(path).has_value();
 }
 
 int RunSeries(const QStringList& args) {
@@ -142,12 +113,12 @@ int RunSeries(const QStringList& args) {
     }
     if (file.isEmpty()) return cli::UsageError(job, QStringLiteral("FILE がありません"));
     if (!IsSeriesInput(file, "series")) return cli::ExitFailure;
-    if (!kind) kind = KindOfFile(file);
+    if (!kind) kind = SeriesKindOfFile(file);
     if (!kind) {
-        const cli::FileFamily family = cli::FamilyByContent(file);
-        if (family != cli::FileFamily::Unknown)
-            kind = family == cli::FileFamily::Rain          ? SeriesRain
-                   : family == cli::FileFamily::OtherSeries ? SeriesOther
+        const FileFamily family = FamilyByContent(file);
+        if (family != FileFamily::Unknown)
+            kind = family == FileFamily::Rain          ? SeriesRain
+                   : family == FileFamily::OtherSeries ? SeriesOther
                                                             : SeriesWaterLevel;
     }
     if (!kind)
@@ -173,7 +144,7 @@ int RunSeries(const QStringList& args) {
 }
 
 int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& options) {
-    const std::optional<int> kind = KindOfFile(in);
+    const std::optional<int> kind = SeriesKindOfFile(in);
     if (!kind) {
         cli::FileMessage(in, QStringLiteral("時系列データファイルではありません"));
         return cli::ExitFailure;
@@ -184,7 +155,7 @@ int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& o
     ReadCut cut;
     if (!ReadKind(*state, in, *kind, cut)) return cli::ExitFailure;
     if (RefusedAsCut(cut, options, out, "--max-records")) return cli::ExitFailure;
-    if (MaybeFileError error = WriteKind(*state, out, *kind)) {
+    if (MaybeFileError error = WriteSeriesFileOfKind(*state, *kind, out)) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
     }
@@ -193,7 +164,7 @@ int ConvertSeries(const QString& in, const QString& out, const DataJobOptions& o
 
 int MergeSeries(const QString& base, const QString& other, const QString& out,
                 const DataJobOptions& options) {
-    const std::optional<int> kind = KindOfFile(base);
+    const std::optional<int> kind = SeriesKindOfFile(base);
     if (!kind) {
         cli::FileMessage(base, QStringLiteral("時系列データファイルではありません"));
         return cli::ExitFailure;
@@ -227,7 +198,7 @@ int MergeSeries(const QString& base, const QString& other, const QString& out,
         if (r.LineFlag >= 0) set.LineFlag[std::size_t(row)] = r.LineFlag;
     }
     set.Count = merged.Total;
-    if (MaybeFileError error = WriteKind(*state, out, *kind)) {
+    if (MaybeFileError error = WriteSeriesFileOfKind(*state, *kind, out)) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
     }

@@ -1,8 +1,8 @@
 #include "drawing/FrmCrosVew.h"
 
 #include "state/CommonState.h"
-#include "drawing/DrawSheet.h"
-#include "drawing/FigurePage.h"
+#include "state/DrawSheet.h"
+#include "state/FigurePage.h"
 
 FrmCrosVew::FrmCrosVew(CommonState& state, QWidget* parent)
     : PreviewWindow(state, QStringLiteral("複数図の統合印刷"), parent) {

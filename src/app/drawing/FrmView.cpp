@@ -1,7 +1,7 @@
 #include "drawing/FrmView.h"
 
 #include "state/CommonState.h"
-#include "drawing/FigurePage.h"
+#include "state/FigurePage.h"
 
 FrmView::FrmView(CommonState& state, QWidget* parent)
     : PreviewWindow(state, QStringLiteral("プレビュー"), parent) {

@@ -1,11 +1,11 @@
 #include "plotsettings/FrmClm.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
-#include "plotsettings/FormKeyboard.h"
 #include "plotsettings/LayerNameList.h"
 #include "plotsettings/SettingsNumbers.h"
 #include "plotsettings/StratumEditing.h"

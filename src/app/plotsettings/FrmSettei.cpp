@@ -1,9 +1,9 @@
 #include "plotsettings/FrmSettei.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
-#include "plotsettings/FormKeyboard.h"
 #include "plotsettings/FrmClm.h"
 #include "plotsettings/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"

@@ -3,8 +3,8 @@
 #include "plotsettings/FrmSettei.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
-#include "plotsettings/FormKeyboard.h"
 #include "plotsettings/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
 #include "printing/PaperSetup.h"

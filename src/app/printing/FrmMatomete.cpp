@@ -1,6 +1,7 @@
 #include "printing/FrmMatomete.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/SaveQuestion.h"
@@ -32,6 +33,26 @@ const QString FigureFilters =
 
 QString PositionText(double value) {
     return FormatNumber(value, u"0");
+}
+
+// Enter with any modifiers, Up and Down without Shift, Right and Left with it.
+std::optional<FormKey> CellKeys(const QKeyEvent& key) {
+    const bool shift = key.modifiers() & Qt::ShiftModifier;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FormKey::Enter;
+    case Qt::Key_Down:
+        return shift ? std::nullopt : std::optional(FormKey::Down);
+    case Qt::Key_Up:
+        return shift ? std::nullopt : std::optional(FormKey::Up);
+    case Qt::Key_Right:
+        return shift ? std::optional(FormKey::ShiftRight) : std::nullopt;
+    case Qt::Key_Left:
+        return shift ? std::optional(FormKey::ShiftLeft) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -80,6 +101,7 @@ FrmMatomete::FrmMatomete(CommonState& state, QWidget* parent)
         grid->addWidget(CmdSansyo_[r], i + 2, 4);
         connect(CmdSansyo_[r], &QPushButton::clicked, this, [this, i] { BrowseClick(i); });
     }
+    ChainCells();
     fromLeft->setBuddy(TxtX_[0]);
     fromBottom->setBuddy(TxtY_[0]);
     files->setBuddy(TxtFiles_[0]);
@@ -200,49 +222,32 @@ void FrmMatomete::TakeRows() {
 }
 
 bool FrmMatomete::eventFilter(QObject* watched, QEvent* event) {
-    for (int row = 0; row < Rows; ++row)
-        for (int column = 0; column < 4; ++column) {
-            if (watched != Cell(row, column)) continue;
-            auto* box = qobject_cast<QLineEdit*>(Cell(row, column));
-            if (box && column < 2 && event->type() == QEvent::FocusOut)
-                box->setText(PositionText(ValueOf(box->text())));
-            if (event->type() == QEvent::KeyPress &&
-                CellKey(row, column, static_cast<QKeyEvent*>(event)))
-                return true;
-            return QDialog::eventFilter(watched, event);
-        }
+    if (event->type() == QEvent::FocusOut)
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < 2; ++column)
+                if (watched == Cell(row, column)) {
+                    auto* box = static_cast<QLineEdit*>(Cell(row, column));
+                    box->setText(PositionText(ValueOf(box->text())));
+                }
     return QDialog::eventFilter(watched, event);
 }
 
-bool FrmMatomete::CellKey(int row, int column, QKeyEvent* key) {
-    const bool shift = key->modifiers() & Qt::ShiftModifier;
-    const bool box = column < 3;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!box) return false;
-        // left -> bottom -> path -> the next row's left box
-        Cell(column == 2 ? row + 1 : row, column == 2 ? 0 : column + 1)->setFocus();
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (!box || shift) return false;
-        Cell(row + (key->key() == Qt::Key_Down ? 1 : -1), column)->setFocus();
-        return true;
-    case Qt::Key_Right:
-        if (!box || !shift) return false;
-        Cell(row, column + 1)->setFocus();
-        return true;
-    case Qt::Key_Left:
-        if (!box || !shift) return false;
-        if (column == 0)
-            Cell(row - 1, 3)->setFocus();
-        else
-            Cell(row, column - 1)->setFocus();
-        return true;
-    default:
-        return false;
-    }
+void FrmMatomete::ChainCells() {
+    // Enter: left -> bottom -> path -> the next row's left box; Up and Down
+    // along a column, Shift with Right and Left along the rows and their
+    // browse buttons, round the grid at its ends.
+    auto* keys = new FormKeyboard(this, CellKeys, Qt::OtherFocusReason);
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < 3; ++column) {
+            QWidget* cell = Cell(row, column);
+            keys->Set(FormKey::Enter, cell,
+                      Cell(column == 2 ? row + 1 : row, column == 2 ? 0 : column + 1));
+            keys->Set(FormKey::Down, cell, Cell(row + 1, column));
+            keys->Set(FormKey::Up, cell, Cell(row - 1, column));
+            keys->Set(FormKey::ShiftRight, cell, Cell(row, column + 1));
+            keys->Set(FormKey::ShiftLeft, cell,
+                      column == 0 ? Cell(row - 1, 3) : Cell(row, column - 1));
+        }
 }
 
 void FrmMatomete::ClearClick() {

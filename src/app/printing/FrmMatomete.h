@@ -29,7 +29,7 @@ private:
     static constexpr int Rows = SheetLayout::Places;
     // The boxes of a row from left to right, then the browse button.
     QWidget* Cell(int row, int column) const;
-    bool CellKey(int row, int column, QKeyEvent* key);
+    void ChainCells();
     void ShowLayout();
     void TakeRows();
     void ClearClick();

@@ -1,6 +1,7 @@
 #include "reports/DataSheet.h"
 
 #include "state/CommonState.h"
+#include "state/GaugeTableOfState.h"
 #include "gauge/CalcGauge.h"
 #include "printing/PaperSetup.h"
 #include "reports/DataListPage.h"

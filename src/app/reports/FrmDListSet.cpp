@@ -2,6 +2,7 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
@@ -10,12 +11,13 @@
 #include "reports/DataSheet.h"
 #include "reports/ReportSeries.h"
 #include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +107,7 @@ FrmDListSet::FrmDListSet(CommonState& state, QWidget* parent, const QString& cur
     setTabOrder(BtmMgn_, CmdPSetting_);
     setTabOrder(CmdPSetting_, CmdOK_);
     setTabOrder(CmdOK_, CmdCansel_);
+    ChainFields();
 
     connect(CmdRDF_, &QPushButton::clicked, this, &FrmDListSet::Browse);
     connect(CmdOK_, &QPushButton::clicked, this, &FrmDListSet::Show);
@@ -122,12 +125,20 @@ FrmDListSet::FrmDListSet(CommonState& state, QWidget* parent, const QString& cur
     BtmMgn_->setText(QStringLiteral("30"));
 }
 
-QWidget* FrmDListSet::Next(QWidget* from, int step) const {
+void FrmDListSet::ChainFields() {
+    // Enter and Down lead round the fields, Up back; a date box is left only
+    // with a date: the keys typed after the move must not land in the next box
+    // and then the focus come back.
     const std::array<QWidget*, 5> cycle{TxtRainData_, WakuNen_[0], WakuNen_[1], LftMgn_, BtmMgn_};
-    for (std::size_t i = 0; i < cycle.size(); ++i)
-        if (cycle[i] == from)
-            return cycle[(i + cycle.size() + std::size_t(step + 5)) % cycle.size()];
-    return nullptr;
+    auto* keys = new FormKeyboard(this, FormKeyboard::KeysWithAnyModifiers, Qt::OtherFocusReason);
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+        QWidget* next = cycle[(i + 1) % cycle.size()];
+        keys->SetEnter(cycle[i], next);
+        keys->SetDown(cycle[i], next);
+        keys->SetUp(cycle[i], cycle[(i + cycle.size() - 1) % cycle.size()]);
+    }
+    for (int i = 0; i < 2; ++i)
+        keys->HoldUntil(WakuNen_[std::size_t(i)], [this, i] { return TakeDate(i); });
 }
 
 bool FrmDListSet::TakeDate(int index) {
@@ -151,22 +162,6 @@ bool FrmDListSet::eventFilter(QObject* watched, QEvent* event) {
                 QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
         } else if (edit == LftMgn_ || edit == BtmMgn_) {
             edit->setText(FormatNumber(ValueOf(edit->text()), u"0"));
-        }
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // A date box is left only with a date: the keys typed after the move
-        // must not land in the next box and then the focus come back.
-        const bool leaving = key == Qt::Key_Return || key == Qt::Key_Enter ||
-                             key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Tab ||
-                             key == Qt::Key_Backtab;
-        if (dateBox && leaving && !TakeDate(edit == WakuNen_[0] ? 0 : 1)) return true;
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
-            Next(edit, 1)->setFocus();
-            return true;
-        }
-        if (key == Qt::Key_Up) {
-            Next(edit, -1)->setFocus();
-            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -208,7 +203,7 @@ void FrmDListSet::Show() {
         series.Unit = state_.SeriesUnit[std::size_t(series.Kind)];
     } else {
         ReadCut cut;
-        if (MaybeFileError error = ReadReportSeries(state_, path, series, &cut))
+        if (MaybeFileError error = ReadReportSeries(SeriesReadingOf(state_), path, series, &cut))
             ShowFileError(this, *error);
         ShowReadCut(this, path, cut, state_.Limits());
     }

@@ -28,7 +28,7 @@ private:
     void Browse();
     void Show();
     bool TakeDate(int index);
-    QWidget* Next(QWidget* from, int step) const;
+    void ChainFields();
 
     CommonState& state_;
     QString currentFile_;

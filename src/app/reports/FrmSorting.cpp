@@ -4,6 +4,7 @@
 #include "common/ShowFileError.h"
 #include "common/ShowReadCut.h"
 #include "reports/DataSheet.h"
+#include "state/SeriesFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -79,8 +80,9 @@ std::optional<DataListTable> FrmSorting::Extract() {
     };
     std::atomic<bool>* cancel = &cancel_;
     const CommonState& state = state_;
-    QThread* worker = QThread::create([work, progress, cancel, &state] {
-        DataListInput input = ReadDataListColumns(state, cancel, progress);
+    const SeriesReading reading = SeriesReadingOf(state);
+    QThread* worker = QThread::create([work, progress, cancel, &state, reading] {
+        DataListInput input = ReadDataListColumns(state.SeriesPlot, reading, cancel, progress);
         work->Faults = std::move(input.Faults);
         work->CutFiles = std::move(input.CutFiles);
         if (cancel->load()) return;

@@ -1,6 +1,7 @@
 #include "reports/FrmWLPSet.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "common/ShowFileError.h"
@@ -9,12 +10,13 @@
 #include "reports/AnnualPage.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportSeries.h"
+#include "state/SeriesFiles.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,6 +95,7 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
                         CmdPSetting_, CmdOK_,       CmdCansel_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    ChainFields();
 
     connect(CmdRDF_, &QPushButton::clicked, this, &FrmWLPSet::Browse);
     connect(CmdOK_, &QPushButton::clicked, this, &FrmWLPSet::Print);
@@ -108,7 +111,6 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
 }
 
 bool FrmWLPSet::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusOut) {
         if (watched == WakuNen_[0] || watched == WakuNen_[1]) {
             auto* edit = static_cast<QLineEdit*>(watched);
@@ -118,36 +120,28 @@ bool FrmWLPSet::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == BtmMgn_) {
             BtmMgn_->setText(FormatNumber(std::max(10.0, ValueOf(BtmMgn_->text())), u"0"));
         }
-    } else if (event->type() == QEvent::KeyPress && widget) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        QWidget* to = nullptr;
-        if (watched == WakuNen_[0]) {
-            to = enter || key == Qt::Key_Down ? WakuNen_[1]
-                 : key == Qt::Key_Up          ? TxtRainData_
-                                              : nullptr;
-        } else if (watched == WakuNen_[1]) {
-            to = enter                 ? LftMgn_
-                 : key == Qt::Key_Down ? static_cast<QWidget*>(OptNendo_[0])
-                 : key == Qt::Key_Up   ? WakuNen_[0]
-                                       : nullptr;
-        } else if (watched == LftMgn_) {
-            to = enter || key == Qt::Key_Down ? static_cast<QWidget*>(BtmMgn_)
-                 : key == Qt::Key_Up          ? OptNendo_[1]
-                                              : nullptr;
-        } else if (watched == BtmMgn_) {
-            to = enter || key == Qt::Key_Down ? TxtRainData_
-                 : key == Qt::Key_Up          ? LftMgn_
-                                              : nullptr;
-        } else if (watched == TxtRainData_) {
-            to = enter || key == Qt::Key_Down ? WakuNen_[0] : nullptr;
-        }
-        if (to) {
-            to->setFocus();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FrmWLPSet::ChainFields() {
+    // Enter leads from the file through the years and margins back to the
+    // file; Down passes the year kind's options, Up goes back.
+    auto* keys = new FormKeyboard(this, FormKeyboard::KeysWithAnyModifiers, Qt::OtherFocusReason);
+    keys->SetEnter(TxtRainData_, WakuNen_[0]);
+    keys->SetDown(TxtRainData_, WakuNen_[0]);
+    keys->SetEnter(WakuNen_[0], WakuNen_[1]);
+    keys->SetDown(WakuNen_[0], WakuNen_[1]);
+    keys->SetUp(WakuNen_[0], TxtRainData_);
+    keys->SetEnter(WakuNen_[1], LftMgn_);
+    keys->SetDown(WakuNen_[1], OptNendo_[0]);
+    keys->SetUp(WakuNen_[1], WakuNen_[0]);
+    keys->SetEnter(LftMgn_, BtmMgn_);
+    keys->SetDown(LftMgn_, BtmMgn_);
+    keys->SetUp(LftMgn_, OptNendo_[1]);
+    keys->SetEnter(BtmMgn_, TxtRainData_);
+    keys->SetDown(BtmMgn_, TxtRainData_);
+    keys->SetUp(BtmMgn_, LftMgn_);
 }
 
 void FrmWLPSet::Browse() {
@@ -175,12 +169,12 @@ bool FrmWLPSet::Print() {
 
     ReportSeries series;
     ReadCut cut;
-    if (MaybeFileError error = ReadReportSeries(state_, TxtRainData_->text(), series, &cut)) {
+    if (MaybeFileError error = ReadReportSeries(SeriesReadingOf(state_), TxtRainData_->text(), series, &cut)) {
         ShowFileError(this, *error);
         if (series.Set.Count < 1) return false;
     }
     ShowReadCut(this, TxtRainData_->text(), cut, state_.Limits());
-    const AnnualSeries annual = AnnualSeriesOf(state_, series);
+    const AnnualSeries annual = AnnualSeriesOf(series);
     std::vector<AnnualTable> years;
     for (int y = first; y <= last; ++y) {
         AnnualTable table = BuildAnnualTable(annual, y, fiscal);

@@ -30,6 +30,7 @@ protected:
 
 private:
     void Browse();
+    void ChainFields();
 
     CommonState& state_;
     QString outputFile_;

@@ -304,6 +304,7 @@ QWidget* WLdata::BuildHeader() {
         IgnoreEscape(box);
         box->installEventFilter(this);
     }
+    ChainHeaderBoxes();
     return header;
 }
 
@@ -368,7 +369,9 @@ QWidget* WLdata::BuildGrid() {
         for (int r = 0; r < Rows; ++r) {
             const GridBox box{static_cast<GridColumn>(c), r};
             connect(R0_[c * Rows + r], &QLineEdit::textEdited, this,
-                    [this, box](const QString& text) { GridEdited(box, text); });
+                    [this, box](const QString& text) {
+                        if (!showing_) entry_.Type(box, text);
+                    });
         }
     }
 

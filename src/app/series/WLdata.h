@@ -1,9 +1,11 @@
 // The time-series entry window: water level, precipitation and other series
 // typed date by date in a 15-row grid, opened, merged, saved, sorted and sent
-// to the print windows. The rows live in a SeriesGrid; the window only maps
-// its boxes to it and calls the series core.
+// to the print windows. The rows live in a SeriesGrid and the rules of typing
+// them in a SeriesEntry; the window shows the boxes, forwards their events
+// and calls the series core.
 #pragma once
 
+#include "series/SeriesEntry.h"
 #include "series/SeriesGrid.h"
 #include "series/SeriesSet.h"
 
@@ -27,7 +29,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolBar;
 
-class WLdata : public QDialog {
+class WLdata : public QDialog, private SeriesEntryView {
     Q_OBJECT
 public:
     static constexpr int Rows = SeriesGrid::VisibleRows;
@@ -66,10 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct GridBox {
-        GridColumn column = GridColumn::Year;
-        int visible = 0;
-    };
+    using GridBox = SeriesBox;
 
     void BuildWindow();
     void BuildMenus();
@@ -90,30 +89,31 @@ private:
     QLineEdit* Box(GridColumn column, int visible) const;
     bool FindBox(QObject* object, GridBox& box) const;
     void RefreshGrid();
-    void ShowGrid();
     void ShowRow(int visible);
-    void MarkDate(int visible);
     void SetBoxColour(QLineEdit* box, const QColor& colour);
     // Gives a grid box the focus; the box left has had its leave rules already.
     void FocusBox(GridColumn column, int visible);
-    void FocusLastBox();
-    void MoveToBox(const GridBox& from, GridColumn column, int visible);
     void GridFocusIn(const GridBox& box);
-    void LeaveBox(const GridBox& box);
-    void GridEdited(const GridBox& box, const QString& text);
     bool GridKey(const GridBox& box, int key, Qt::KeyboardModifiers modifiers);
-    void EnterInValue(int visible);
-    void MoveVertical(const GridBox& box, int step);
-    void ShiftRight(const GridBox& box);
-    void ShiftLeft(const GridBox& box);
-    bool TimeFixed() const;
-    bool RowEditable(int visible) const;
     void ClearIncompleteVisibleRows();
     void RefuseAtLimit();
     void ScrollMoved(int value);
 
+    // What the grid's rules (entry_) read and show through.
+    SeriesEntrySettings Settings() const override;
+    QString BoxText(SeriesBox box) const override;
+    void SetBoxText(SeriesBox box, const QString& text) override;
+    void ClearBox(SeriesBox box) override;
+    void SelectBoxText(SeriesBox box) override;
+    void MarkDate(int visible, const QString& problem) override;
+    void MarkValue(int visible, const QString& problem) override;
+    void ShowGrid() override;
+    void FocusBox(SeriesBox box) override;
+    void Beep() override;
+    void Warn(const QString& text, const QString& title) override;
+
     // The header boxes.
-    bool HeaderKey(QLineEdit* box, int key);
+    void ChainHeaderBoxes();
     void HeaderFocusIn(QLineEdit* box);
     void HeaderFocusOut(QLineEdit* box);
     // Shows unit, decimals, depths and reference levels of the kind's set;
@@ -155,20 +155,20 @@ private:
 
     bool AskClose();
     bool AskOkCancel(const QString& text, const QString& title);
-    void Warn(const QString& text, const QString& title);
 
     CommonState& state_;
     SeriesGrid grid_;
+    SeriesEntry entry_{grid_, *this};
     PathDialog askPath_;
 
-    // The focused grid box (its column and visible row) of the last focus.
-    GridBox lastBox_;
-    bool haveLastBox_ = false;
-    int jumpTo_ = 1;
-    bool autoDateArmed_ = false;
+    // The commands reach the entry's cursor by these names: the box entered
+    // last, the jump after a value and the armed automatic date.
+    GridBox& lastBox_ = entry_.Cursor().LastBox;
+    bool& haveLastBox_ = entry_.Cursor().HaveLastBox;
+    int& jumpTo_ = entry_.Cursor().JumpTo;
+    bool& autoDateArmed_ = entry_.Cursor().AutoDateArmed;
     bool showing_ = false;       // the window is writing its boxes
     bool suppressLeave_ = false; // the box losing the focus was left already
-    float valueAtFocus_ = NoValue;
     bool closeConfirmed_ = false;
     SeriesState saved_;
 

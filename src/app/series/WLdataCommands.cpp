@@ -9,8 +9,8 @@
 #include "plotsettings/FrmWLGSet.h"
 #include "reports/FrmDListSet.h"
 #include "reports/FrmWLPSet.h"
-#include "series/MergeSeriesFile.h"
-#include "series/SeriesFiles.h"
+#include "state/MergeSeriesFile.h"
+#include "state/SeriesFiles.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"
 
@@ -136,9 +136,7 @@ void WLdata::OpenSeries() {
     set.Count = 0;
     std::fill(set.LineFlag.begin(), set.LineFlag.end(), flag);
     ReadCut cut;
-    const MaybeFileError error = k == SeriesWaterLevel ? ReadWaterLevelFile(state_, path, 0, &cut)
-                                 : k == SeriesRain     ? ReadRainFile(state_, path, &cut)
-                                                       : ReadOtherSeriesFile(state_, path, 0, &cut);
+    const MaybeFileError error = ReadSeriesFileOfKind(state_, k, path, &cut);
     grid_.LoadFromSet(set, flag);
     if (k != SeriesRain) ChkTimeX_->setChecked(grid_.AllTimesNoon(set.Count));
     grid_.ShowEndOf(set.Count);
@@ -220,9 +218,7 @@ void WLdata::ShowInvalidRow(int row) {
 
 bool WLdata::WriteCurrent(const QString& path) {
     const int k = Kind();
-    const MaybeFileError error = k == SeriesWaterLevel ? WriteWaterLevelFile(state_, path)
-                                 : k == SeriesRain     ? WriteRainFile(state_, path)
-                                                       : WriteOtherSeriesFile(state_, path);
+    const MaybeFileError error = WriteSeriesFileOfKind(state_, k, path);
     if (error) ShowFileError(this, *error);
     return !error;
 }

@@ -1,11 +1,9 @@
-// The grid of the entry window: showing the visible rows, typing into the
-// boxes, the Enter chains, the arrow moves and scrolling.
+// The grid of the entry window: showing the visible rows and forwarding the
+// events of their boxes to the grid's rules (SeriesEntry).
 #include "series/WLdata.h"
 
 #include "state/CommonState.h"
 #include "common/FormWidgets.h"
-#include "common/Numbers.h"
-#include "series/SeriesGridText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,11 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <optional>
+#include <utility>
 
 namespace {
 
 const QColor Invalid(255, 192, 192);
-const QColor Grey(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
@@ -43,17 +42,14 @@ bool WLdata::FindBox(QObject* object, GridBox& box) const {
     return true;
 }
 
-bool WLdata::TimeFixed() const {
-    return ChkTimeX_->isChecked() || Kind() == SeriesRain;
-}
-
-bool WLdata::RowEditable(int visible) const {
-    return grid_.Editable(grid_.DataRow(visible));
+SeriesEntrySettings WLdata::Settings() const {
+    const int k = Kind();
+    return {k == SeriesRain, ChkTimeX_->isChecked(), state_.Defaults.TSDFixedTime,
+            state_.SeriesFormat[k], state_.MaxWLdata};
 }
 
 void WLdata::RefreshGrid() {
-    grid_.Refresh();
-    ShowGrid();
+    entry_.Refresh();
 }
 
 void WLdata::ShowGrid() {
@@ -69,48 +65,71 @@ void WLdata::ShowGrid() {
 }
 
 void WLdata::ShowRow(int visible) {
-    const int row = grid_.DataRow(visible);
-    Dno_[visible]->setText(QString::number(row));
-    const bool editable = grid_.Editable(row);
-    const bool rain = Kind() == SeriesRain;
+    const SeriesRowView row = entry_.RowView(visible);
+    Dno_[visible]->setText(row.Number);
     for (int c = 0; c < 4; ++c)
-        Box(static_cast<GridColumn>(c), visible)->setReadOnly(!editable);
-    T0_[visible]->setReadOnly(!editable);
-    ChkLine_[visible]->setEnabled(editable);
-    if (!editable) {
+        Box(static_cast<GridColumn>(c), visible)->setReadOnly(!row.Editable);
+    T0_[visible]->setReadOnly(!row.Editable);
+    ChkLine_[visible]->setEnabled(row.Editable);
+    if (!row.Editable) {
         // Past the limit of the series: nothing can be typed here.
         for (int c = 0; c < 5; ++c)
             Box(static_cast<GridColumn>(c), visible)->clear();
         ChkLine_[visible]->setChecked(false);
         return;
     }
-    const SeriesGridRow& d = grid_.Row(row);
-    Box(GridColumn::Year, visible)->setText(DateBoxText(d.Year));
-    Box(GridColumn::Month, visible)->setText(DateBoxText(d.Month));
-    Box(GridColumn::Day, visible)->setText(DateBoxText(d.Day));
-    const bool shown = row <= grid_.Count && !IsMissingValue(d.Value);
+    Box(GridColumn::Year, visible)->setText(row.Year);
+    Box(GridColumn::Month, visible)->setText(row.Month);
+    Box(GridColumn::Day, visible)->setText(row.Day);
     QLineEdit* value = Box(GridColumn::Value, visible);
-    value->setText(shown ? FormatNumber(d.Value, state_.SeriesFormat[Kind()]) : QString());
+    value->setText(row.Value);
     SetBoxColour(value, palette().color(QPalette::Base));
-    T0_[visible]->setText(!rain && shown ? TimeBoxText(d.Seconds) : QString());
-    ChkLine_[visible]->setChecked(d.LineFlag != 0);
-    MarkDate(visible);
+    T0_[visible]->setText(row.Time);
+    ChkLine_[visible]->setChecked(row.LineOn);
+    MarkDate(visible, entry_.DateProblem(visible));
 }
 
-void WLdata::MarkDate(int visible) {
-    const int row = grid_.DataRow(visible);
-    bool bad = false;
-    if (grid_.Editable(row)) {
-        const SeriesGridRow& d = grid_.Row(row);
-        bad = d.Month != 0 && d.Day != 0 && !grid_.RowDate(row);
-    }
-    const QColor colour = bad ? Invalid : palette().color(QPalette::Base);
-    const QString tip = bad ? QStringLiteral("正しい日付ではありません") : QString();
+void WLdata::MarkDate(int visible, const QString& problem) {
+    const QColor colour = problem.isEmpty() ? palette().color(QPalette::Base) : Invalid;
     for (int c = 0; c < 3; ++c) {
         QLineEdit* box = Box(static_cast<GridColumn>(c), visible);
         SetBoxColour(box, colour);
-        box->setToolTip(tip);
+        box->setToolTip(problem);
     }
+}
+
+void WLdata::MarkValue(int visible, const QString& problem) {
+    QLineEdit* box = Box(GridColumn::Value, visible);
+    SetBoxColour(box, problem.isEmpty() ? palette().color(QPalette::Base) : Invalid);
+    box->setToolTip(problem);
+}
+
+QString WLdata::BoxText(SeriesBox box) const {
+    return Box(box.column, box.visible)->text();
+}
+
+void WLdata::SetBoxText(SeriesBox box, const QString& text) {
+    const bool wasShowing = std::exchange(showing_, true);
+    Box(box.column, box.visible)->setText(text);
+    showing_ = wasShowing;
+}
+
+void WLdata::ClearBox(SeriesBox box) {
+    const bool wasShowing = std::exchange(showing_, true);
+    Box(box.column, box.visible)->clear();
+    showing_ = wasShowing;
+}
+
+void WLdata::SelectBoxText(SeriesBox box) {
+    Box(box.column, box.visible)->selectAll();
+}
+
+void WLdata::Beep() {
+    QApplication::beep();
+}
+
+void WLdata::FocusBox(SeriesBox box) {
+    FocusBox(box.column, box.visible);
 }
 
 void WLdata::FocusBox(GridColumn column, int visible) {
@@ -124,13 +143,6 @@ void WLdata::FocusBox(GridColumn column, int visible) {
     suppressLeave_ = true;
     box->setFocus(Qt::OtherFocusReason);
     suppressLeave_ = false;
-}
-
-void WLdata::FocusLastBox() {
-    if (haveLastBox_)
-        FocusBox(lastBox_.column, lastBox_.visible);
-    else
-        FocusBox(GridColumn::Year, 0);
 }
 
 bool WLdata::eventFilter(QObject* watched, QEvent* event) {
@@ -150,7 +162,7 @@ bool WLdata::eventFilter(QObject* watched, QEvent* event) {
         box->event(event);
         if (suppressLeave_) return true;
         if (inGrid)
-            LeaveBox(grid);
+            entry_.Leave(grid);
         else
             HeaderFocusOut(box);
         return true;
@@ -158,8 +170,8 @@ bool WLdata::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods =
             key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (inGrid) return GridKey(grid, key->key(), mods);
-        return mods == Qt::NoModifier && HeaderKey(box, key->key());
+        // The header's keys are read by its keyboard chain.
+        return inGrid && GridKey(grid, key->key(), mods);
     }
     default:
         return QDialog::eventFilter(watched, event);
@@ -167,252 +179,45 @@ bool WLdata::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WLdata::GridFocusIn(const GridBox& box) {
-    const int row = grid_.DataRow(box.visible);
-    if (!grid_.Editable(row)) return;
-    if (Box(GridColumn::Value, box.visible)->text().isEmpty()) grid_.Row(row).Value = NoValue;
+    if (!entry_.FocusIn(box)) return;
     CmdIns_->setEnabled(true);
     CmdDel_->setEnabled(true);
-    if (box.column == GridColumn::Time) return;
-    lastBox_ = box;
-    haveLastBox_ = true;
-    if (box.column == GridColumn::Value) valueAtFocus_ = grid_.Row(row).Value;
-    if (box.column != GridColumn::Value && box.visible > 0 && autoDateArmed_) {
-        Autodate();
-        autoDateArmed_ = false;
-    }
 }
 
 void WLdata::Autodate() {
-    if (!haveLastBox_ || lastBox_.visible <= 0) return;
-    const int row = grid_.DataRow(lastBox_.visible);
-    if (grid_.Autodate(row)) {
-        showing_ = true;
-        const SeriesGridRow& d = grid_.Row(row);
-        Box(GridColumn::Year, lastBox_.visible)->setText(QString::number(d.Year));
-        Box(GridColumn::Month, lastBox_.visible)->setText(QString::number(d.Month));
-        Box(GridColumn::Day, lastBox_.visible)->setText(QString::number(d.Day));
-        MarkDate(lastBox_.visible);
-        showing_ = false;
-    }
-    Box(lastBox_.column, lastBox_.visible)->selectAll();
-}
-
-void WLdata::GridEdited(const GridBox& box, const QString& text) {
-    const int row = grid_.DataRow(box.visible);
-    if (showing_ || !grid_.Editable(row)) return;
-    SeriesGridRow& d = grid_.Row(row);
-    QLineEdit* edit = Box(box.column, box.visible);
-    if (box.column == GridColumn::Value) {
-        const ValueBoxInput input = ParseValueBox(text);
-        const bool refused = input.kind == ValueBoxInput::Invalid;
-        // A text that is no number is never stored, not even as zero.
-        if (!refused) d.Value = input.value;
-        SetBoxColour(edit, refused ? Invalid : palette().color(QPalette::Base));
-        edit->setToolTip(refused ? QStringLiteral("数値ではありません") : QString());
-        return;
-    }
-    if (const auto number = ParseDateBox(text, box.column)) {
-        int& part = box.column == GridColumn::Year    ? d.Year
-                    : box.column == GridColumn::Month ? d.Month
-                                                      : d.Day;
-        part = *number;
-    }
-    MarkDate(box.visible);
-}
-
-void WLdata::LeaveBox(const GridBox& box) {
-    const int row = grid_.DataRow(box.visible);
-    if (!grid_.Editable(row)) return;
-    SeriesGridRow& d = grid_.Row(row);
-    QLineEdit* edit = Box(box.column, box.visible);
-    showing_ = true;
-    switch (box.column) {
-    case GridColumn::Time:
-        if (Kind() != SeriesRain) {
-            d.Seconds = ParseTimeBox(edit->text(), state_.Defaults.TSDFixedTime);
-            edit->setText(TimeBoxText(d.Seconds));
-        }
-        break;
-    case GridColumn::Value: {
-        const ValueBoxInput input = ParseValueBox(edit->text());
-        if (input.kind == ValueBoxInput::Invalid) {
-            // Refused: the value the box had before comes back.
-            d.Value = valueAtFocus_;
-            SetBoxColour(edit, palette().color(QPalette::Base));
-            edit->setToolTip(QString());
-        }
-        if (IsMissingValue(d.Value)) {
-            edit->clear();
-            if (input.kind == ValueBoxInput::Empty) {
-                d.Year = d.Month = d.Day = 0;
-                for (int c = 0; c < 3; ++c)
-                    Box(static_cast<GridColumn>(c), box.visible)->clear();
-                MarkDate(box.visible);
-            }
-        } else {
-            edit->setText(FormatNumber(d.Value, state_.SeriesFormat[Kind()]));
-        }
-        break;
-    }
-    default: {
-        const int part = box.column == GridColumn::Year    ? d.Year
-                         : box.column == GridColumn::Month ? d.Month
-                                                           : d.Day;
-        edit->setText(DateBoxText(part));
-        break;
-    }
-    }
-    showing_ = false;
-}
-
-void WLdata::MoveToBox(const GridBox& from, GridColumn column, int visible) {
-    LeaveBox(from);
-    FocusBox(column, visible);
+    entry_.Autodate();
 }
 
 bool WLdata::GridKey(const GridBox& box, int key, Qt::KeyboardModifiers modifiers) {
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && modifiers == Qt::NoModifier) {
-        if (!RowEditable(box.visible)) return true;
-        if (box.column == GridColumn::Value) {
-            EnterInValue(box.visible);
-        } else if (box.column == GridColumn::Day && TimeFixed()) {
-            // The fixed time goes in as the day is left.
-            LeaveBox(box);
-            SeriesGridRow& d = grid_.Row(grid_.DataRow(box.visible));
-            showing_ = true;
-            if (Kind() == SeriesRain) {
-                T0_[box.visible]->clear();
-            } else {
-                T0_[box.visible]->setText(FixedTimeText(state_.Defaults.TSDFixedTime));
-                d.Seconds = state_.Defaults.TSDFixedTime * 3600;
-            }
-            showing_ = false;
-            FocusBox(GridColumn::Value, box.visible);
-        } else {
-            MoveToBox(box, ColumnBeside(box.column, 1, TimeFixed()), box.visible);
-        }
-        return true;
+    std::optional<SeriesKey> gridKey;
+    if (modifiers == Qt::NoModifier) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) gridKey = SeriesKey::Enter;
+        if (key == Qt::Key_Down) gridKey = SeriesKey::Down;
+        if (key == Qt::Key_Up) gridKey = SeriesKey::Up;
+    } else if (modifiers == Qt::ShiftModifier) {
+        if (key == Qt::Key_Right) gridKey = SeriesKey::ShiftRight;
+        if (key == Qt::Key_Left) gridKey = SeriesKey::ShiftLeft;
     }
-    if ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::NoModifier) {
-        MoveVertical(box, key == Qt::Key_Down ? 1 : -1);
-        return true;
-    }
-    if ((key == Qt::Key_Right || key == Qt::Key_Left) && modifiers == Qt::ShiftModifier) {
-        if (key == Qt::Key_Right)
-            ShiftRight(box);
-        else
-            ShiftLeft(box);
-        return true;
-    }
-    return false;
-}
-
-void WLdata::EnterInValue(int visible) {
-    QLineEdit* box = Box(GridColumn::Value, visible);
-    if (ParseValueBox(box->text()).kind == ValueBoxInput::Invalid) {
-        // The text stays as typed, unselected: keys typed ahead add to it
-        // (and keep it refused) instead of replacing it and landing a row early.
-        QApplication::beep();
-        return;
-    }
-    const int row = grid_.DataRow(visible);
-    if (row >= grid_.MaxRows()) {
-        RefuseAtLimit();
-        return;
-    }
-    const GridColumn next = grid_.NextAfterValue(row, jumpTo_);
-    const GridBox from{GridColumn::Value, visible};
-    if (visible == SeriesGrid::LastVisible) {
-        if (box->text().isEmpty() && Box(GridColumn::Value, visible - 1)->text().isEmpty()) return;
-        LeaveBox(from);
-        grid_.ScrollForEntry();
-        RefreshGrid();
-        autoDateArmed_ = true;
-        FocusBox(next, SeriesGrid::LastVisible);
-        return;
-    }
-    autoDateArmed_ = true;
-    MoveToBox(from, next, visible + 1);
-}
-
-void WLdata::MoveVertical(const GridBox& box, int step) {
-    const int target = box.visible + step;
-    if (target > SeriesGrid::LastVisible) {
-        if (grid_.TopRow + SeriesGrid::LastVisible >= grid_.ScrollExtent) return;
-        if (!grid_.Editable(grid_.DataRow(SeriesGrid::LastVisible) + 1)) {
-            RefuseAtLimit();
-            return;
-        }
-        LeaveBox(box);
-        ++grid_.TopRow;
-        RefreshGrid();
-        FocusBox(box.column, SeriesGrid::LastVisible);
-    } else if (target < 0) {
-        if (grid_.TopRow <= 0) return;
-        LeaveBox(box);
-        --grid_.TopRow;
-        RefreshGrid();
-        FocusBox(box.column, 0);
-    } else {
-        if (!RowEditable(target)) {
-            RefuseAtLimit();
-            return;
-        }
-        MoveToBox(box, box.column, target);
-    }
-}
-
-void WLdata::ShiftRight(const GridBox& box) {
-    if (box.column != GridColumn::Value) {
-        MoveToBox(box, ColumnBeside(box.column, 1, TimeFixed()), box.visible);
-    } else if (box.visible == SeriesGrid::LastVisible) {
-        MoveToBox(box, GridColumn::Year, 0);
-    } else if (!RowEditable(box.visible + 1)) {
-        RefuseAtLimit();
-    } else {
-        autoDateArmed_ = true;
-        MoveToBox(box, GridColumn::Year, box.visible + 1);
-    }
-}
-
-void WLdata::ShiftLeft(const GridBox& box) {
-    if (box.column != GridColumn::Year)
-        MoveToBox(box, ColumnBeside(box.column, -1, TimeFixed()), box.visible);
-    else
-        MoveToBox(box, GridColumn::Value,
-                  box.visible == 0 ? SeriesGrid::LastVisible : box.visible - 1);
+    if (!gridKey) return false;
+    entry_.Key(box, *gridKey);
+    return true;
 }
 
 void WLdata::ScrollMoved(int value) {
     if (showing_) return;
-    GridBox focused;
+    std::optional<SeriesBox> focused;
+    GridBox box;
     QWidget* current = QApplication::focusWidget();
-    if (current && FindBox(current, focused)) LeaveBox(focused);
-    grid_.ScrollTo(value);
-    RefreshGrid();
-    FocusLastBox();
+    if (current && FindBox(current, box)) focused = box;
+    entry_.ScrollTo(value, focused);
 }
 
 void WLdata::ClearIncompleteVisibleRows() {
     showing_ = true;
-    for (int r = 0; r < Rows; ++r) {
-        const int row = grid_.DataRow(r);
-        if (!grid_.Editable(row) || !Box(GridColumn::Value, r)->text().isEmpty()) continue;
-        SeriesGridRow& d = grid_.Row(row);
-        d.Year = d.Month = d.Day = 0;
-        d.Value = NoValue;
-        for (int c = 0; c < 3; ++c)
-            Box(static_cast<GridColumn>(c), r)->clear();
-        T0_[r]->clear();
-        MarkDate(r);
-    }
+    entry_.ClearIncompleteVisibleRows();
     showing_ = false;
 }
 
 void WLdata::RefuseAtLimit() {
-    Warn(QStringLiteral("データ数が上限の %1 件に達しています。これ以上は入力できません。\n"
-                        "（上限は STRSET.INI の MaxWLdata で変えられます）")
-             .arg(state_.MaxWLdata),
-         QStringLiteral("データ数の上限"));
+    entry_.RefuseAtLimit();
 }

@@ -1,12 +1,15 @@
 // The header boxes of the entry window: names, unit, decimals, depths and
-// reference levels, the fixed time; the kind and its field rules.
+// reference levels, the fixed time, the Enter chain through them; the kind
+// and its field rules.
 #include "series/WLdata.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/Numbers.h"
 #include "series/SeriesGridText.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,23 @@ std::optional<float> HeaderNumber(const QString& text) {
     if (input.kind == ValueBoxInput::Number) return input.value;
     if (input.kind == ValueBoxInput::Empty) return 0.0f;
     return std::nullopt;
+}
+
+// Enter, Down and Up without Shift, Ctrl or Alt.
+std::optional<FormKey> HeaderKeys(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FormKey::Enter;
+    case Qt::Key_Down:
+        return FormKey::Down;
+    case Qt::Key_Up:
+        return FormKey::Up;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -106,23 +126,17 @@ void WLdata::HeaderFocusOut(QLineEdit* box) {
     }
 }
 
-bool WLdata::HeaderKey(QLineEdit* box, int key) {
-    const bool forward = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
-    if (!forward && key != Qt::Key_Up) return false;
-    const auto it = std::find(headerChain_.begin(), headerChain_.end(), box);
-    if (it == headerChain_.end()) return false;
-    const auto index = static_cast<int>(it - headerChain_.begin());
-    if (forward) {
-        if (index + 1 < static_cast<int>(headerChain_.size()))
-            headerChain_[static_cast<size_t>(index + 1)]->setFocus(Qt::TabFocusReason);
-        else
-            FocusBox(GridColumn::Year, 0);
-    } else if (box == TxbWName_[1]) {
-        FocusBox(GridColumn::Value, SeriesGrid::LastVisible);
-    } else if (index > 0) {
-        headerChain_[static_cast<size_t>(index - 1)]->setFocus(Qt::BacktabFocusReason);
-    }
-    return true;
+void WLdata::ChainHeaderBoxes() {
+    // Enter and Down lead on, Up back; past the ends of the header the grid
+    // takes the focus (its bottom value box from the kind's name above).
+    auto* keys = new FormKeyboard(this, HeaderKeys);
+    keys->Chain(QList<QWidget*>(headerChain_.begin(), headerChain_.end()));
+    const auto toGrid = [this] { FocusBox(GridColumn::Year, 0); };
+    keys->Set(FormKey::Enter, headerChain_.back(), toGrid);
+    keys->Set(FormKey::Down, headerChain_.back(), toGrid);
+    keys->Set(FormKey::Up, TxbWName_[1],
+              [this] { FocusBox(GridColumn::Value, SeriesGrid::LastVisible); });
+    keys->Set(FormKey::Up, headerChain_.front(), [] {});
 }
 
 void WLdata::ShowHeaderNumbers(bool shortLevels) {

@@ -74,7 +74,7 @@ void DrawColumnProfiles(FigureContext& ctx) {
         if (depth < plot.DepthTop) continue;
         depthPoints.push_back(i);
     }
-    const std::vector<int> measurements = SelectedMeasurements(ctx.State);
+    const std::vector<int> measurements = SelectedMeasurements(ctx.State.GaugePlot, ctx.State.GaugeData);
     const bool both = rows[0].Draw != 0 && rows[1].Draw != 0;
 
     for (int d = 1; d >= 0; --d) {

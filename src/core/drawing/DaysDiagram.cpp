@@ -114,7 +114,7 @@ DaysCurveEnd DrawDaysCurve(FigureContext& ctx, int i, int d, int rowIndex) {
     QPointF previous;
     bool havePrevious = false;
 
-    for (int j : SelectedMeasurements(ctx.State)) {
+    for (int j : SelectedMeasurements(ctx.State.GaugePlot, ctx.State.GaugeData)) {
         QPointF p(ctx.TimeX(gauge.Date(j)), y0 + gauge.Result(j, i, slot) * perMm);
         if (j == first) {
             if (first == reference) {

@@ -17,20 +17,35 @@
 
 namespace {
 
+bool IsGaugeFigure(const CommonState& state) {
+    return state.DrawKind == 0 || state.DrawKind == 1;
+}
+
+// The rain panel's switch and file of the figure's own settings.
+struct RainInForce {
+    int Draw = 0;
+    QString File;
+};
+RainInForce RainOf(const CommonState& state) {
+    if (IsGaugeFigure(state)) return {state.GaugePlot.RainDraw, state.GaugePlot.RainFile};
+    return {state.SeriesPlot.RainDraw, state.SeriesPlot.RainFile};
+}
+
 // The settings in force for this drawing. A time-series figure takes the time
 // frame, rain and figure name of its own settings; the gauge settings of the
 // state stay as they are.
 void TakeSettings(FigureContext& ctx) {
     const CommonState& state = ctx.State;
     ctx.DayDrawWidth = state.Defaults.DayDrawWidth == 0 ? 4 : state.Defaults.DayDrawWidth;
-    ctx.GaugeFigure = state.DrawKind == 0 || state.DrawKind == 1;
+    ctx.GaugeFigure = IsGaugeFigure(state);
+    const RainInForce rain = RainOf(state);
+    ctx.RainFile = rain.File;
+    ctx.RainDraw = rain.Draw;
     if (ctx.GaugeFigure) {
         const auto& plot = state.GaugePlot;
         ctx.FrameStart = plot.FrameStart;
         ctx.FrameEnd = plot.FrameEnd;
         ctx.MmPerDay = plot.MmPerDayOrDefault();
-        ctx.RainFile = plot.RainFile;
-        ctx.RainDraw = plot.RainDraw;
         ctx.FigureNameAbove = plot.FigureNameAbove;
         ctx.FigureName = plot.FigureName;
         ctx.FigureNameSize = 20;
@@ -39,8 +54,6 @@ void TakeSettings(FigureContext& ctx) {
         ctx.FrameStart = series.FrameStart;
         ctx.FrameEnd = series.FrameEnd;
         ctx.MmPerDay = series.MmPerDay > 0 ? series.MmPerDay : 1;
-        ctx.RainFile = series.RainFile;
-        ctx.RainDraw = series.RainDraw;
         ctx.FigureNameAbove = series.FigureNameAbove;
         ctx.FigureName = series.FigureName;
         ctx.FigureNameSize = series.FigureNameSize;
@@ -62,20 +75,36 @@ void DrawGaugeBlock(FigureContext& ctx) {
     DrawMeasurementDayLabels(ctx);
     if (mask & 1) {
         DrawColumnProfiles(ctx);
-        ctx.Note(DrawWaterLevelLine(ctx));
+        DrawWaterLevelLine(ctx);
     }
     DrawScaleBar(ctx);
     DrawDaysDiagram(ctx);
-    ctx.Note(DrawStratumColumn(ctx));
+    DrawStratumColumn(ctx);
     DrawOuterFrame(ctx);
 }
 
 } // namespace
 
-std::vector<FileError> DrawFigure(CommonState& state, DrawingSurface& surface,
-                                  FigureLayout& layout) {
-    if (!surface.Target) return {};
+FigureFiles FilesOfFigure(const CommonState& state) {
+    FigureFiles files;
+    const RainInForce rain = RainOf(state);
+    const int mask = PanelMaskOf(state.RowStyles, rain.Draw, rain.File);
+    if (mask == 0) return files;
+    const bool gaugeBlock = mask != 4 && mask != 12;
+    files.WaterLevel = gaugeBlock && (mask & 1);
+    files.Stratum = gaugeBlock;
+    files.SeriesRows = (mask & 4) || (!state.GaugePlot.SeriesSettingsFile.isEmpty() &&
+                                      state.RowStyles[SeriesPanelRow].Draw != 0);
+    files.Rain = rain.Draw != 0 && !rain.File.isEmpty();
+    files.RainFile = rain.File;
+    return files;
+}
+
+void DrawLoadedFigure(CommonState& state, const FigureData& data, DrawingSurface& surface,
+                      FigureLayout& layout) {
+    if (!surface.Target) return;
     FigureContext ctx(state, surface, layout);
+    ctx.Data = &data;
     TakeSettings(ctx);
 
     auto& plot = state.GaugePlot;
@@ -90,21 +119,16 @@ std::vector<FileError> DrawFigure(CommonState& state, DrawingSurface& surface,
     layout.PanelMask = mask;
     if (mask == 0) {
         if (endIsLatest) plot.DateNo[2] = 0;
-        return {};
+        return;
     }
     LayOutLevels(layout, mask);
 
     if (mask != 4 && mask != 12) DrawGaugeBlock(ctx);
+    // The panels drawn here are those FilesOfFigure reads the files of.
     if ((mask & 4) || (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[SeriesPanelRow].Draw != 0))
         DrawSeriesPanel(ctx);
     if (ctx.RainDraw != 0 && !ctx.RainFile.isEmpty()) DrawRainPanel(ctx);
 
     if (endIsLatest) plot.DateNo[2] = 0;
     DrawFigureNameBelow(ctx);
-    return std::move(ctx.Errors);
-}
-
-std::vector<FileError> DrawFigure(CommonState& state, DrawingSurface& surface) {
-    FigureLayout layout;
-    return DrawFigure(state, surface, layout);
 }

@@ -1,11 +1,13 @@
 // What the blocks of one figure share while DrawFigure draws it: the state,
-// the surface, the layout values and the settings in force for this drawing
+// the files read for it, the surface, the layout values and the settings in
+// force for this drawing
 // (for a time-series figure the series values replace the gauge ones here,
 // without touching the gauge settings of the state).
 #pragma once
 
 #include "state/CommonState.h"
 #include "drawing/DrawingSurface.h"
+#include "drawing/FigureData.h"
 #include "drawing/FigureLayout.h"
 
 #include "common/FileError.h"
@@ -16,6 +18,8 @@
 
 struct FigureContext {
     CommonState& State;
+    // The files of the figure, read before drawing; none when not given.
+    const FigureData* Data = nullptr;
     DrawingSurface& Surface;
     FigureLayout& Layout;
 
@@ -30,14 +34,6 @@ struct FigureContext {
     int FigureNameAbove = 1;
     QString FigureName;
     double FigureNameSize = 20; // points, when the name is printed below the figure
-
-    // Failures of the readers called while drawing (series, rain, stratum
-    // files): the drawing goes on with what the buffers hold, and the caller
-    // reports these afterwards.
-    std::vector<FileError> Errors;
-    void Note(const MaybeFileError& error) {
-        if (error) Errors.push_back(*error);
-    }
 
     FigureContext(CommonState& state, DrawingSurface& surface, FigureLayout& layout)
         : State(state), Surface(surface), Layout(layout) {}

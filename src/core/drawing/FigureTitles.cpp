@@ -79,7 +79,7 @@ void DrawMeasurementDayLabels(FigureContext& ctx) {
     if (ctx.DailyAxis()) return;
     const auto& gauge = ctx.State.GaugeData;
     const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
-    for (int j : SelectedMeasurements(ctx.State, false)) {
+    for (int j : SelectedMeasurements(ctx.State.GaugePlot, ctx.State.GaugeData, false)) {
         const double x = ctx.TimeX(gauge.Date(j));
         TextCentred(ctx, x, ctx.Y(3) + 2.5, FormatDate(gauge.Date(j), u"d"), 7);
         Line(ctx, x, ctx.Y(4), x, ctx.Y(4) - 1, pen);

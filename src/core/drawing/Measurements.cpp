@@ -1,10 +1,12 @@
 #include "drawing/Measurements.h"
 
+#include "gauge/GaugeSet.h"
+#include "plotsettings/GaugePlotSettings.h"
+
 #include <algorithm>
 
-std::vector<int> SelectedMeasurements(const CommonState& state, bool firstExempt) {
-    const auto& plot = state.GaugePlot;
-    const auto& gauge = state.GaugeData;
+std::vector<int> SelectedMeasurements(const GaugePlotSettings& plot, const GaugeSet& gauge,
+                                     bool firstExempt) {
     const int first = plot.DateNo[1];
     const int last = std::min(plot.DateNo[2], std::min(gauge.DateCount, gauge.MaxFiles()));
     std::vector<int> selected;

@@ -2,11 +2,13 @@
 // from the first, without those whose draw flag is 0.
 #pragma once
 
-#include "state/CommonState.h"
+struct GaugePlotSettings;
+struct GaugeSet;
 
 #include <vector>
 
 // The measurement numbers drawn, in order. With firstExempt the first
 // (DateNo[1]) is drawn whatever its draw flag. Numbers outside the dates in
 // use (1 to the date count) are never returned.
-std::vector<int> SelectedMeasurements(const CommonState& state, bool firstExempt = true);
+std::vector<int> SelectedMeasurements(const GaugePlotSettings& plot, const GaugeSet& gauge,
+                                     bool firstExempt = true);

@@ -1,6 +1,7 @@
 #include "drawing/PagePlacement.h"
 
-#include "state/CommonState.h"
+#include "plotsettings/GaugePlotSettings.h"
+#include "plotsettings/SeriesPlotSettings.h"
 
 DrawingSurface PlaceOnPage(double pageHeightMm, double leftMm, double bottomMm, double zoomPercent,
                            double fit, QPointF shiftMm) {
@@ -13,11 +14,10 @@ DrawingSurface PlaceOnPage(double pageHeightMm, double leftMm, double bottomMm, 
     return surface;
 }
 
-FigureMargins MarginsOf(const CommonState& state) {
-    if (state.DrawKind == 0 || state.DrawKind == 1)
-        return {double(state.GaugePlot.LeftMarginOrDefault()),
-                double(state.GaugePlot.BottomMarginOrDefault())};
-    const auto& series = state.SeriesPlot;
+FigureMargins MarginsOf(bool gaugeFigure, const GaugePlotSettings& gauge,
+                        const SeriesPlotSettings& series) {
+    if (gaugeFigure)
+        return {double(gauge.LeftMarginOrDefault()), double(gauge.BottomMarginOrDefault())};
     return {double(series.LeftMargin > 0 ? series.LeftMargin : 30),
             double(series.BottomMargin > 0 ? series.BottomMargin : 20)};
 }

@@ -19,5 +19,7 @@ struct FigureMargins {
     double Left = 30;
     double Bottom = 20;
 };
-struct CommonState;
-FigureMargins MarginsOf(const CommonState& state);
+struct GaugePlotSettings;
+struct SeriesPlotSettings;
+FigureMargins MarginsOf(bool gaugeFigure, const GaugePlotSettings& gauge,
+                        const SeriesPlotSettings& series);

@@ -3,12 +3,15 @@
 #include <cmath>
 
 int PanelMaskOf(const FigureContext& ctx) {
-    const auto& rows = ctx.State.RowStyles;
+    return PanelMaskOf(ctx.State.RowStyles, ctx.RainDraw, ctx.RainFile);
+}
+
+int PanelMaskOf(const RowStyleTable& rows, int rainDraw, const QString& rainFile) {
     int mask = 0;
     if (rows[0].Draw == 1 || rows[1].Draw == 1) mask += 1;
     if (rows[2].Draw == 1 || rows[3].Draw == 1 || rows[4].Draw == 1 || rows[5].Draw == 1) mask += 2;
     if (rows[SeriesPanelRow].Draw == 1) mask += 4;
-    if (ctx.RainDraw == 1 && !ctx.RainFile.isEmpty()) mask += 8;
+    if (rainDraw == 1 && !rainFile.isEmpty()) mask += 8;
     return mask;
 }
 

@@ -4,10 +4,14 @@
 
 #include "drawing/FigureContext.h"
 #include "drawing/FigureLayout.h"
+#include "common/RowStyle.h"
+
+#include <QString>
 
 // 1 cumulative column diagram, + 2 change-over-days, + 4 time-series panel,
 // + 8 rain panel, from the row draw flags and the rain settings in force.
 int PanelMaskOf(const FigureContext& ctx);
+int PanelMaskOf(const RowStyleTable& rows, int rainDraw, const QString& rainFile);
 
 // Levels and depth/title panel ranges for a mask, from the panel heights held
 // in the layout (H DepthPanelHeight, S SeriesPanelHeight, B SeriesDateBand,

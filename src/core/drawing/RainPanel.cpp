@@ -3,7 +3,6 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "drawing/FigureText.h"
-#include "series/SeriesFiles.h"
 
 #include <QDate>
 #include <cmath>
@@ -68,11 +67,9 @@ void DrawRainPanel(FigureContext& ctx) {
 
     DrawMonthRow(ctx, y0, y1);
 
-    // A file that cannot be read leaves what was read before the fault.
-    ReadCut cut;
-    ctx.Note(ReadRainFile(state, ctx.RainFile, &cut));
-    ctx.Note(ReadCutNote(ctx.RainFile, cut, state.Limits()));
-    const auto& rain = state.Series.RainSet;
+    // A file that could not be read whole shows what was read before the fault.
+    const SeriesSet noRain;
+    const SeriesSet& rain = ctx.Data && ctx.Data->Rain ? *ctx.Data->Rain : noRain;
     const PenSpec bar = Pen(state.RowStyles[RainBarRow].Width, 0, state.RowStyles[RainBarRow].ColorIndex);
     const int last = std::min(rain.Count, rain.Slots() - 1);
     for (int i = 1; i <= last; ++i) {

@@ -2,7 +2,7 @@
 
 #include "drawing/FigureText.h"
 #include "plotsettings/SeriesPlotSettings.h"
-#include "series/SeriesFiles.h"
+#include "series/SeriesFileKind.h"
 #include "series/SeriesSet.h"
 
 #include <QPointF>
@@ -48,30 +48,9 @@ bool SeriesRowWanted(const SeriesPlotRow& row) {
     return !row.DataFile.isEmpty() && row.DataFile != QStringLiteral("0") && row.Draw != 0;
 }
 
-bool ReadSeriesRow(FigureContext& ctx, int k) {
-    auto& state = ctx.State;
-    const QString& path = state.SeriesPlot.SeriesRow[std::size_t(k)].DataFile;
-    const QString ext = FileExtension(path);
-    const bool level = ext.startsWith(QStringLiteral("WL"));
-    const bool other = ext.startsWith(QStringLiteral("TD"));
-    if (!level && !other) return false;
-
-    // The readers take WaterLevelFile as the file of the open series.
-    const QString openWaterLevelFile = state.WaterLevelFile;
-    MaybeFileError error;
-    ReadCut cut;
-    if (level) {
-        error = ReadWaterLevelFile(state, path, k, &cut);
-    } else {
-        error = ReadOtherSeriesFile(state, path, k, &cut);
-        ApplyConversion(state);
-    }
-    ctx.Note(ReadCutNote(path, cut, state.Limits()));
-    state.WaterLevelFile = openWaterLevelFile;
-    // A file that cannot be read leaves what the reader stored before the
-    // fault (nothing when it could not be opened); the curve shows just that.
-    ctx.Note(error);
-    return true;
+bool SeriesRowDrawable(const SeriesPlotRow& row) {
+    const std::optional<int> kind = SeriesKindOfExtension(row.DataFile);
+    return kind == SeriesWaterLevel || kind == SeriesOther;
 }
 
 void DrawSeriesCurve(FigureContext& ctx, const SeriesYScale& scale, const SeriesSet& set,

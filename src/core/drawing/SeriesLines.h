@@ -1,5 +1,5 @@
-// The curves of the time-series panel: each drawn row's file is read into the
-// level set and its records inside the time frame become marks and lines.
+// The curves of the time-series panel: the records of each drawn row's file
+// (read before drawing) inside the time frame become marks and lines.
 #pragma once
 
 #include "drawing/FigureContext.h"
@@ -17,11 +17,10 @@ QString FileExtension(const QString& path);
 // Whether row k asks to be drawn: a data file other than "" or "0", Draw set.
 bool SeriesRowWanted(const SeriesPlotRow& row);
 
-// Reads the file of row k into LevelSet (water level for an extension that
-// begins with "WL", other series converted for one that begins with "TD") and
-// keeps WaterLevelFile as it was. False, and nothing read, for any other
-// extension: such a row is not drawn.
-bool ReadSeriesRow(FigureContext& ctx, int k);
+// Whether the file of a wanted row is drawn: a water level (an extension that
+// begins with "WL") or an other series ("TD"). A row of another kind of file
+// is left out; drawing it would repeat the records of the row read before it.
+bool SeriesRowDrawable(const SeriesPlotRow& row);
 
 // Marks and lines of the records of the set for row k, and the row's point
 // name at the end of its last segment.

@@ -99,15 +99,14 @@ void DrawSeriesPanel(FigureContext& ctx) {
     const SeriesYScale scale = MakeSeriesYScale(plot, ctx.Y(0), ctx.Y(1));
     DrawSeriesYAxis(ctx, scale);
 
+    // The rows read for the figure, in row order.
     std::vector<int> drawnRows;
-    for (int k = 0; k < 20; ++k) {
-        const auto& row = plot.SeriesRow[std::size_t(k)];
-        if (!SeriesRowWanted(row)) continue;
-        // A row of another kind of file is left out; drawing it would repeat
-        // the records of the row read before it.
-        if (!ReadSeriesRow(ctx, k)) continue;
-        drawnRows.push_back(k);
-        DrawSeriesCurve(ctx, scale, state.Series.LevelSet, row, state.RowPointName[std::size_t(k)]);
+    if (ctx.Data) {
+        for (const FigureSeriesRow& read : ctx.Data->SeriesRows) {
+            const auto k = std::size_t(read.Row);
+            drawnRows.push_back(read.Row);
+            DrawSeriesCurve(ctx, scale, read.Set, plot.SeriesRow[k], state.RowPointName[k]);
+        }
     }
 
     if (plot.LegendPos != 4) DrawSeriesLegend(ctx, drawnRows, ctx.Y(0), ctx.Y(1));

@@ -2,10 +2,7 @@
 
 #include "drawing/FigureText.h"
 #include "drawing/LabelPlacement.h"
-#include "plotsettings/StratumFile.h"
-#include "plotsettings/StratumSaving.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -152,15 +149,6 @@ void DrawStratumTable(FigureContext& ctx, const StratumTable& table) {
     }
 }
 
-MaybeFileError DrawStratumColumn(FigureContext& ctx) {
-    const auto& plot = ctx.State.GaugePlot;
-    const QString& path = plot.StratumFile;
-    if (IsNoStratumFile(path) || plot.StratumDraw == 0) return std::nullopt;
-    // A table the user changed and has not saved yet is newer than its file.
-    const bool edited = ctx.State.StratumOrigin.Edited;
-    if (!edited && !QFileInfo::exists(path)) return std::nullopt;
-    MaybeFileError error;
-    if (!edited) error = LoadStratumTable(ctx.State, path);
-    DrawStratumTable(ctx, ctx.State.Stratum);
-    return error;
+void DrawStratumColumn(FigureContext& ctx) {
+    if (ctx.Data && ctx.Data->Stratum) DrawStratumTable(ctx, *ctx.Data->Stratum);
 }

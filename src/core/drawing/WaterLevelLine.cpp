@@ -1,7 +1,6 @@
 #include "drawing/WaterLevelLine.h"
 
 #include "drawing/FigureText.h"
-#include "series/SeriesFiles.h"
 
 #include <optional>
 #include <vector>
@@ -11,14 +10,9 @@ constexpr int ColumnPanel = 1;
 constexpr double LabelSize = 9;
 } // namespace
 
-MaybeFileError DrawWaterLevelLine(FigureContext& ctx) {
-    const QString path = ctx.State.WaterLevelFile;
-    if (path.isEmpty() || path == QStringLiteral("0")) return std::nullopt;
-    ReadCut cut;
-    MaybeFileError error = ReadWaterLevelFile(ctx.State, path, 0, &cut);
-    ctx.Note(ReadCutNote(path, cut, ctx.State.Limits()));
-
-    const auto& set = ctx.State.Series.LevelSet;
+void DrawWaterLevelLine(FigureContext& ctx) {
+    if (!ctx.Data || !ctx.Data->WaterLevel) return;
+    const SeriesSet& set = *ctx.Data->WaterLevel;
     const auto& row = ctx.State.RowStyles[WaterLevelRow];
     const PenSpec pen = Pen(row.Width, row.LineStyle, row.ColorIndex);
     const int count = std::min(set.Count, set.Slots() - 1);
@@ -47,5 +41,4 @@ MaybeFileError DrawWaterLevelLine(FigureContext& ctx) {
         const QPointF anchor = lastSegmentEnd ? *lastSegmentEnd : *previous;
         TextLeft(ctx, anchor.x() + 1, anchor.y(), QStringLiteral("WL"), LabelSize, row.ColorIndex);
     }
-    return error;
 }

@@ -1,57 +1,58 @@
 #include "reports/DataListColumns.h"
 
-#include "state/CommonState.h"
+#include "plotsettings/SeriesPlotSettings.h"
+#include "series/SeriesFileKind.h"
 #include "series/SeriesFiles.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <memory>
+#include <utility>
 
-DataListInput ReadDataListColumns(const CommonState& state, const std::atomic<bool>* cancel,
-                                  const ListProgress& progress) {
+DataListInput ReadDataListColumns(const SeriesPlotSettings& plot, const SeriesReading& reading,
+                                  const std::atomic<bool>* cancel, const ListProgress& progress) {
     DataListInput input;
-    auto scratch = std::make_unique<CommonState>();
-    scratch->MaxWLdata = state.MaxWLdata;
-    scratch->SeriesFormat = state.SeriesFormat;
-    scratch->SeriesDecimals = state.SeriesDecimals;
-    scratch->SeriesUnit = state.SeriesUnit;
-    scratch->SeriesValueName = state.SeriesValueName;
+    // The files of one kind are read one after the other into the same value,
+    // as into the one set of the program.
+    SeriesFileRead level;
+    level.Value = {reading.ValueName[SeriesOther], reading.Unit[SeriesOther],
+                   reading.Decimals[SeriesOther]};
+    SeriesFileRead rain;
     for (int r = 0; r < 20; ++r) {
         if (progress) progress(QStringLiteral("データ読込中"), r + 1);
         if (cancel && cancel->load()) return {};
-        const SeriesPlotRow& row = state.SeriesPlot.SeriesRow[std::size_t(r)];
+        const SeriesPlotRow& row = plot.SeriesRow[std::size_t(r)];
         if (row.DataFile.isEmpty() || row.DataFile == u"0" || row.Draw == 0) continue;
-        const QString ext = QFileInfo(row.DataFile).suffix().toUpper();
+        const std::optional<int> kind = SeriesKindOfExtension(row.DataFile);
         DataListColumn column;
-        MaybeFileError fault;
-        ReadCut cut;
-        const SeriesSet* read = nullptr;
-        if (ext.startsWith(u"WL")) {
-            fault = ReadWaterLevelFile(*scratch, row.DataFile, r, &cut);
-            column.Decimals = int(scratch->SeriesFormat[0].size()) - 2;
+        const SeriesFileRead* read = nullptr;
+        if (kind == SeriesWaterLevel) {
+            level = ReadWaterLevel(row.DataFile, reading.Limits, std::move(level));
+            column.Decimals = int(reading.Format[SeriesWaterLevel].size()) - 2;
             column.Unit = QStringLiteral("(m)");
-            read = &scratch->Series.LevelSet;
-        } else if (ext.startsWith(u"RD")) {
-            fault = ReadRainFile(*scratch, row.DataFile, &cut);
-            column.Decimals = int(scratch->SeriesFormat[1].size()) - 2;
+            column.Heading = level.RowPointName.value_or(QString());
+            read = &level;
+        } else if (kind == SeriesRain) {
+            rain = ReadRain(row.DataFile, reading.Limits, std::move(rain));
+            column.Decimals = int(reading.Format[SeriesRain].size()) - 2;
             column.Unit = QStringLiteral("(mm)");
-            scratch->RowPointName[std::size_t(r)] = scratch->Series.RainSet.PointName;
-            read = &scratch->Series.RainSet;
-        } else if (ext.startsWith(u"TD")) {
-            fault = ReadOtherSeriesFile(*scratch, row.DataFile, r, &cut);
-            ApplyConversion(scratch->Series.LevelSet);
-            column.Decimals = scratch->SeriesDecimals[2];
-            column.Unit = u'(' + scratch->SeriesUnit[2] + u')';
-            read = &scratch->Series.LevelSet;
+            column.Heading = rain.Set.PointName;
+            read = &rain;
+        } else if (kind == SeriesOther) {
+            level = ReadOtherSeries(row.DataFile, reading.Limits, std::move(level));
+            ApplyConversion(level.Set);
+            column.Decimals = level.Value.Decimals;
+            column.Unit = u'(' + level.Value.Unit + u')';
+            column.Heading = level.RowPointName.value_or(QString());
+            read = &level;
         }
-        if (fault) input.Faults.push_back(*fault);
-        if (cut.Any()) input.CutFiles.push_back(row.DataFile);
         if (read) {
-            column.Heading = scratch->RowPointName[std::size_t(r)];
-            const int n = std::min({read->Count, read->Slots() - 1, int(read->Value.size()) - 1});
+            if (read->Error) input.Faults.push_back(*read->Error);
+            if (read->Cut.Any()) input.CutFiles.push_back(row.DataFile);
+            const SeriesSet& set = read->Set;
+            const int n = std::min({set.Count, set.Slots() - 1, int(set.Value.size()) - 1});
             for (int i = 1; i <= n; ++i) {
-                column.Dates.push_back(read->Date[std::size_t(i)]);
-                column.Values.push_back(read->Value[std::size_t(i)]);
+                column.Dates.push_back(set.Date[std::size_t(i)]);
+                column.Values.push_back(set.Value[std::size_t(i)]);
             }
         } else {
             column.Heading = QFileInfo(row.DataFile).completeBaseName();

@@ -1,14 +1,14 @@
 // Reading the series of a time-series figure for the data list: one column per
-// drawn row that names a file, read into a scratch state so that the series
-// open in the entry window stay as they are.
+// drawn row that names a file.
 #pragma once
 
 #include "common/FileError.h"
 #include "reports/DataList.h"
+#include "reports/SeriesReading.h"
 
 #include <vector>
 
-struct CommonState;
+struct SeriesPlotSettings;
 
 struct DataListInput {
     std::vector<DataListColumn> Columns;
@@ -19,8 +19,10 @@ struct DataListInput {
 
 // Rows with a file whose extension begins with WL (water level), RD
 // (precipitation) or TD (other series, converted); other files give an empty
-// column headed by the file name. Each file is read up to the state's
-// MaxWLdata records. cancel is tested between files.
-DataListInput ReadDataListColumns(const CommonState& state,
+// column headed by the file name. Each file is read up to MaxWLdata records;
+// a file whose form names no point or no value texts keeps those of the file
+// of its kind read before it (at first, those of `reading`). cancel is tested
+// between files.
+DataListInput ReadDataListColumns(const SeriesPlotSettings& plot, const SeriesReading& reading,
                                   const std::atomic<bool>* cancel = nullptr,
                                   const ListProgress& progress = {});

@@ -1,6 +1,7 @@
 #include "reports/GaugeTable.h"
 
-#include "state/CommonState.h"
+#include "gauge/GaugeSet.h"
+#include "plotsettings/GaugePlotSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,16 +26,16 @@ QString GaugeTableTitle(int instrument) {
                            : QStringLiteral("パイプ歪計測定記録");
 }
 
-GaugeTableRange GaugeTableRangeOf(const CommonState& state) {
-    const GaugeSet& gauge = state.GaugeData;
-    const auto& dates = state.GaugePlot.DateNo;
+GaugeTableRange GaugeTableRangeOf(const GaugeSet& gauge, const GaugePlotSettings& plot,
+                                  bool directionB) {
+    const auto& dates = plot.DateNo;
     const int count = gauge.DateCount;
     GaugeTableRange range;
     range.Reference = std::clamp(dates[0], 1, std::max(1, count));
     range.First = std::clamp(dates[1], 1, std::max(1, count));
     range.Last =
-        state.GaugePlot.EndIsLatest != 0 || dates[2] == 0 ? count : std::min(dates[2], count);
-    range.DirectionB = state.RowStyles[1].Draw != 0;
+        plot.EndIsLatest != 0 || dates[2] == 0 ? count : std::min(dates[2], count);
+    range.DirectionB = directionB;
     return range;
 }
 

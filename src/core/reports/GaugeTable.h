@@ -4,8 +4,12 @@
 
 #include "reports/SheetMetrics.h"
 
+#include <QString>
+#include <array>
+
 class Canvas;
-struct CommonState;
+struct GaugeSet;
+struct GaugePlotSettings;
 
 struct GaugeTableRange {
     int Reference = 1;
@@ -14,8 +18,18 @@ struct GaugeTableRange {
     bool DirectionB = false; // RowStyles[1] drawn: direction B gets its own blocks
 };
 
-// The dates and direction the table of the open gauge set covers.
-GaugeTableRange GaugeTableRangeOf(const CommonState& state);
+// What the table shows: a calculated data set (the results of its last
+// CalcGauge), the instrument and the names of directions A and B.
+struct GaugeTableSource {
+    const GaugeSet* Gauge = nullptr;
+    bool Inclinometer = false;
+    std::array<QString, 2> DirectionTexts;
+};
+
+// The dates of the figure settings the table of the gauge set covers;
+// directionB when direction B is drawn.
+GaugeTableRange GaugeTableRangeOf(const GaugeSet& gauge, const GaugePlotSettings& plot,
+                                  bool directionB);
 
 // ColumnsPerPage = date columns per block, RowsPerColumn = rows per page part,
 // BlocksPerPage (1 when a block does not fit a page and is split in row parts).
@@ -24,8 +38,8 @@ SheetMetrics GaugeTableMetrics(const PaperArea& paper, int depthCount,
 
 // Draws page `page` (1-based) on a canvas that spans the paper, from the
 // results of the last CalcGauge.
-void DrawGaugeTablePage(Canvas& canvas, const CommonState& state, const GaugeTableRange& range,
-                        const SheetMetrics& metrics, int page);
+void DrawGaugeTablePage(Canvas& canvas, const GaugeTableSource& source,
+                        const GaugeTableRange& range, const SheetMetrics& metrics, int page);
 
 // Titles and column heads of an instrument (0 pipe strain gauge, 1 inclinometer).
 QString GaugeTableTitle(int instrument);

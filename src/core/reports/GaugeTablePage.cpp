@@ -1,7 +1,7 @@
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "drawing/FigureText.h"
+#include "gauge/GaugeSet.h"
 #include "reports/GaugeTable.h"
 #include "reports/TableText.h"
 
@@ -17,11 +17,11 @@ void RowLines(TableText& t, double xFrom, double xTo, double y3, int rows) {
 
 } // namespace
 
-void DrawGaugeTablePage(Canvas& canvas, const CommonState& state, const GaugeTableRange& range,
-                        const SheetMetrics& m, int page) {
-    if (page < 1 || page > m.PageCount) return;
-    const GaugeSet& gauge = state.GaugeData;
-    const bool inclinometer = state.DrawKind == 1;
+void DrawGaugeTablePage(Canvas& canvas, const GaugeTableSource& source,
+                        const GaugeTableRange& range, const SheetMetrics& m, int page) {
+    if (page < 1 || page > m.PageCount || !source.Gauge) return;
+    const GaugeSet& gauge = *source.Gauge;
+    const bool inclinometer = source.Inclinometer;
     const PagePlanEntry& plan = m.Page(page);
     const int c = m.ColumnsPerPage;
     const int blocks = m.BlocksPerPage;
@@ -77,7 +77,7 @@ void DrawGaugeTablePage(Canvas& canvas, const CommonState& state, const GaugeTab
         t.SetSize(10);
         t.TopLeft(x1 + 10, y0 - 4,
                   QStringLiteral("番  号") + QStringLiteral(" : ") + gauge.BoreholeNo +
-                      QStringLiteral("   ") + state.Styles.DirectionTexts[std::size_t(d)]);
+                      QStringLiteral("   ") + source.DirectionTexts[std::size_t(d)]);
 
         t.SetSize(9);
         for (int i = 1; i <= c; ++i) {

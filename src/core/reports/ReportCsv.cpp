@@ -1,9 +1,9 @@
 #include "reports/ReportCsv.h"
 
-#include "state/CommonState.h"
 #include "common/Cp932Codec.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "gauge/GaugeSet.h"
 #include "reports/RecordPage.h"
 
 #include <QStringList>
@@ -75,9 +75,10 @@ QString DataListCsv(const DataListTable& table) {
     return out;
 }
 
-QString GaugeTableCsv(const CommonState& state, const GaugeTableRange& range) {
-    const GaugeSet& g = state.GaugeData;
-    const bool inclinometer = state.DrawKind == 1;
+QString GaugeTableCsv(const GaugeTableSource& source, const GaugeTableRange& range) {
+    if (!source.Gauge) return {};
+    const GaugeSet& g = *source.Gauge;
+    const bool inclinometer = source.Inclinometer;
     const QString result = inclinometer ? QStringLiteral("0.00") : QStringLiteral("0");
     QString out;
     AddLine(out,
@@ -92,7 +93,7 @@ QString GaugeTableCsv(const CommonState& state, const GaugeTableRange& range) {
             for (int k = 1; k <= g.DepthCount; ++k)
                 AddLine(out,
                         {FormatDate(g.Date(w), u"yyyy/m/d h:nn"),
-                         state.Styles.DirectionTexts[std::size_t(d)],
+                         source.DirectionTexts[std::size_t(d)],
                          FormatNumber(g.Depth(k), u"0.00"),
                          inclinometer ? FormatNumber(g.Result(range.Reference, k, 2 + d), u"0.00")
                                       : FormatNumber(g.Result(range.Reference, k, d), u"0"),

@@ -13,13 +13,12 @@
 #include <optional>
 #include <vector>
 
-struct CommonState;
 struct RecordHeading;
 
 QString RecordListCsv(const RecordList& list, const RecordHeading& heading);
 QString DataListCsv(const DataListTable& table);
 // Every date of the range, each direction the table prints, every depth.
-QString GaugeTableCsv(const CommonState& state, const GaugeTableRange& range);
+QString GaugeTableCsv(const GaugeTableSource& source, const GaugeTableRange& range);
 // The years with data one after the other.
 QString AnnualTablesCsv(const AnnualSeries& series, const std::vector<AnnualTable>& years);
 

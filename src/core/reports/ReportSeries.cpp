@@ -1,58 +1,40 @@
 #include "reports/ReportSeries.h"
 
-#include "state/CommonState.h"
+#include "series/SeriesFileKind.h"
 #include "series/SeriesFiles.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 int ReportKindOfPath(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString ext = dot < 0 ? QString() : name.mid(dot + 1).toUpper();
-    if (ext.startsWith(u"WL")) return 0;
-    if (ext.startsWith(u"RD")) return 1;
-    return 2;
+    return SeriesKindOfExtension(path).value_or(SeriesOther);
 }
 
 QString DecimalsFormat(int decimals) {
     return decimals <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
 }
 
-MaybeFileError ReadReportSeries(const CommonState& state, const QString& path,
+MaybeFileError ReadReportSeries(const SeriesReading& reading, const QString& path,
                                 ReportSeries& series, ReadCut* cut) {
-    auto scratch = std::make_unique<CommonState>();
-    scratch->MaxWLdata = state.MaxWLdata;
-    scratch->SeriesFormat = state.SeriesFormat;
-    scratch->SeriesDecimals = state.SeriesDecimals;
-    scratch->SeriesUnit = state.SeriesUnit;
-    scratch->SeriesValueName = state.SeriesValueName;
     series.Kind = ReportKindOfPath(path);
-    MaybeFileError error;
-    switch (series.Kind) {
-    case 0:
-        error = ReadWaterLevelFile(*scratch, path, 0, cut);
-        break;
-    case 1:
-        error = ReadRainFile(*scratch, path, cut);
-        break;
-    default:
-        error = ReadOtherSeriesFile(*scratch, path, 0, cut);
-        ApplyConversion(scratch->Series.LevelSet);
-        break;
-    }
-    series.Set = std::move(series.Kind == 1 ? scratch->Series.RainSet : scratch->Series.LevelSet);
-    series.ValueFormat = series.Kind == 2 ? DecimalsFormat(scratch->SeriesDecimals[2])
-                                          : scratch->SeriesFormat[std::size_t(series.Kind)];
-    series.Unit = scratch->SeriesUnit[std::size_t(series.Kind)];
-    series.ItemName = scratch->SeriesValueName[2];
+    const std::size_t kind = std::size_t(series.Kind);
+    SeriesFileRead start;
+    start.Value = {reading.ValueName[SeriesOther], reading.Unit[SeriesOther],
+                   reading.Decimals[SeriesOther]};
+    SeriesFileRead read = ReadSeriesOfKind(series.Kind, path, reading.Limits, std::move(start));
+    if (series.Kind == SeriesOther) ApplyConversion(read.Set);
+    if (cut) *cut = read.Cut;
+    series.Set = std::move(read.Set);
+    series.ValueFormat = series.Kind == SeriesOther ? DecimalsFormat(read.Value.Decimals)
+                                                    : reading.Format[kind];
+    series.Unit = series.Kind == SeriesOther ? read.Value.Unit : reading.Unit[kind];
+    series.ItemName = read.Value.Name;
     if (series.Set.KindText.isEmpty())
-        series.Set.KindText = scratch->SeriesValueName[std::size_t(series.Kind)];
-    return error;
+        series.Set.KindText = series.Kind == SeriesOther ? read.Value.Name : reading.ValueName[kind];
+    return read.Error;
 }
 
-AnnualSeries AnnualSeriesOf(const CommonState&, const ReportSeries& series) {
+AnnualSeries AnnualSeriesOf(const ReportSeries& series) {
     AnnualSeries a;
     a.Kind = series.Kind;
     a.Name = series.Set.PointName;

@@ -6,11 +6,10 @@
 #include "common/FileError.h"
 #include "common/ReadCut.h"
 #include "reports/AnnualTable.h"
+#include "reports/SeriesReading.h"
 #include "series/SeriesSet.h"
 
 #include <QString>
-
-struct CommonState;
 
 struct ReportSeries {
     int Kind = 0;  // 0 water level, 1 precipitation, 2 other series
@@ -20,17 +19,19 @@ struct ReportSeries {
     QString ItemName; // value name of an other series
 };
 
-// By the text after the last point, in capitals: "WL…" 0, "RD…" 1, else 2.
+// The series kind of the file's extension (SeriesKindOfExtension); any
+// other extension is read as an other series.
 int ReportKindOfPath(const QString& path);
 
-// Reads with the reader of the kind into `series`, at most the state's
-// MaxWLdata records; the state's own series stay as they are. What was read
-// before a fault is kept; cut (when given) tells whether the limit cut the read.
-MaybeFileError ReadReportSeries(const CommonState& state, const QString& path, ReportSeries& series,
-                                ReadCut* cut = nullptr);
+// Reads with the reader of the kind into `series`, at most reading.Limits.MaxWLdata
+// records, the value texts of the kind from `reading` where the file names
+// none. What was read before a fault is kept; cut (when given) tells whether
+// the limit cut the read.
+MaybeFileError ReadReportSeries(const SeriesReading& reading, const QString& path,
+                                ReportSeries& series, ReadCut* cut = nullptr);
 
 // The records and texts the annual table needs.
-AnnualSeries AnnualSeriesOf(const CommonState& state, const ReportSeries& series);
+AnnualSeries AnnualSeriesOf(const ReportSeries& series);
 
 // "0", "0.0", "0.00", ... for a count of decimals (none below 1).
 QString DecimalsFormat(int decimals);

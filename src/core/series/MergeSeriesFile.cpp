@@ -1,17 +1,16 @@
 #include "series/MergeSeriesFile.h"
 
-#include "state/CommonState.h"
 #include "common/RecordReader.h"
 #include "common/InputBounds.h"
 #include "series/SeriesForms.h"
+#include "series/SeriesSet.h"
 
 #include <algorithm>
 #include <exception>
 
-SeriesMergeResult MergeSeriesFile(CommonState& state, const QString& path, int n) {
-    state.ErrorFileName = path;
+SeriesMergeResult MergeSeries(const QString& path, int n, int maxRecords, int seriesKind) {
     SeriesMergeResult result;
-    const int max = std::clamp(state.MaxWLdata, 0, SeriesRecordCeiling);
+    const int max = std::clamp(maxRecords, 0, SeriesRecordCeiling);
     n = std::clamp(n, 0, max);
     result.Total = n;
 
@@ -49,7 +48,7 @@ SeriesMergeResult MergeSeriesFile(CommonState& state, const QString& path, int n
             ReadTextForm(text, SeriesTextRule::MergeLevel, 1, sink);
         } else if (tag == u"RIN") {
             ReadTextForm(text, SeriesTextRule::Reader, -1, sink);
-        } else if (state.SeriesKind == SeriesRain) {
+        } else if (seriesKind == SeriesRain) {
             ReadOldRainForm(reader, sink);
         } else {
             ReadOldLevelForm(reader, skip, sink);

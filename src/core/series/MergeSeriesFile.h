@@ -7,8 +7,6 @@
 #include <QString>
 #include <vector>
 
-struct CommonState;
-
 struct MergedRow {
     double Date = 0; // below 1: the old form gave no valid date
     float Value = 0;
@@ -25,7 +23,8 @@ struct SeriesMergeResult {
     bool Cut = false;
 };
 
-// Reads every form of the series files whatever the window's kind; an untagged
-// old form is read as the form of state.SeriesKind (the yearly rain form for
-// precipitation, year, month, day, value records otherwise).
-SeriesMergeResult MergeSeriesFile(CommonState& state, const QString& path, int n);
+// Reads every form of the series files whatever the window's kind behind n
+// rows in use, up to maxRecords rows in all; an untagged old form is read as
+// the form of seriesKind (the yearly rain form for precipitation, year, month,
+// day, value records otherwise).
+SeriesMergeResult MergeSeries(const QString& path, int n, int maxRecords, int seriesKind);

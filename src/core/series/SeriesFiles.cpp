@@ -1,6 +1,5 @@
 #include "series/SeriesFiles.h"
 
-#include "state/CommonState.h"
 #include "common/Dates.h"
 #include "common/InputBounds.h"
 #include "common/RecordReader.h"
@@ -15,22 +14,21 @@ namespace {
 
 enum class Which { Level, Other, Rain };
 
-QString* RowPoint(CommonState& state, int r) {
-    return r >= 0 && r < static_cast<int>(state.RowPointName.size()) ? &state.RowPointName[r]
-                                                                     : nullptr;
-}
-
-MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which which,
-                          ReadCut* cutOut) {
-    if (cutOut) *cutOut = ReadCut{};
-    state.ErrorFileName = path;
-    SeriesSet& set = which == Which::Rain ? state.Series.RainSet : state.Series.LevelSet;
-    const int max = std::clamp(state.MaxWLdata, 0, SeriesRecordCeiling);
-    if (set.Slots() < max + CommonState::SeriesBufferMargin + 1)
-        set.Resize(max + CommonState::SeriesBufferMargin);
+SeriesFileRead ReadSeries(const QString& path, const DataLimits& limits, Which which,
+                          SeriesFileRead read) {
+    read.Error.reset();
+    read.Cut = ReadCut{};
+    read.RowPointName.reset();
+    read.ValueTextRead = false;
+    SeriesSet& set = read.Set;
+    const int max = std::clamp(limits.MaxWLdata, 0, SeriesRecordCeiling);
+    if (set.Slots() < max + SeriesSlotMargin + 1) set.Resize(max + SeriesSlotMargin);
 
     QString text;
-    if (auto error = ReadBoundedCp932File(path, InputKind::SeriesData, text)) return error;
+    if (auto error = ReadBoundedCp932File(path, InputKind::SeriesData, text)) {
+        read.Error = error;
+        return read;
+    }
 
     set.Count = 0;
     // A record offered when the set is full shows that the file holds more.
@@ -46,24 +44,21 @@ MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which 
         if (rec.LineFlag >= 0) set.LineFlag[i] = rec.LineFlag;
         return true;
     };
-    const auto reportCut = [&] {
-        if (cutOut) cutOut->Records = cut;
-    };
 
     SeriesHeaderTarget h;
     h.KindText = &set.KindText;
     h.PointName = &set.PointName;
-    h.RowPointName = which == Which::Rain ? nullptr : RowPoint(state, r);
     if (which != Which::Rain) {
+        h.RowPointName = &read.RowPointName;
         h.WellDepth = &set.WellDepth;
         h.RefHeight = &set.RefHeight;
         h.RefLevel1 = &set.RefLevel1;
         h.RefLevel2 = &set.RefLevel2;
     }
     if (which == Which::Other) {
-        h.ValueName = &state.SeriesValueName[SeriesOther];
-        h.Unit = &state.SeriesUnit[SeriesOther];
-        h.Decimals = &state.SeriesDecimals[SeriesOther];
+        h.ValueName = &read.Value.Name;
+        h.Unit = &read.Value.Unit;
+        h.Decimals = &read.Value.Decimals;
     }
 
     try {
@@ -77,9 +72,8 @@ MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which 
             ReadNativeHeader(reader, h, true);
             // The decimals index the number formats; a hostile file must not
             // push them past the table.
-            int& decimals = state.SeriesDecimals[SeriesOther];
-            decimals = std::clamp(decimals, 0, 8);
-            state.SeriesFormat[SeriesOther] = state.Styles.NumberFormats[decimals];
+            read.Value.Decimals = std::clamp(read.Value.Decimals, 0, 8);
+            read.ValueTextRead = true;
             ReadNativeRecords(reader, tag == u"TDF002" ? 3 : 2, 1, sink);
         } else if (which == Which::Rain && tag == u"RDF001") {
             set.KindText = reader.ReadText();
@@ -103,44 +97,42 @@ MaybeFileError ReadSeries(CommonState& state, const QString& path, int r, Which 
         // Reading stops at the limit: a fault in what follows the records
         // taken only shows that the file holds more.
         if (set.Count >= max && max > 0) {
-            cut = true;
-            reportCut();
-            return std::nullopt;
+            read.Cut.Records = true;
+            return read;
         }
-        reportCut();
-        return FileError{path, e.Text()};
+        read.Cut.Records = cut;
+        read.Error = FileError{path, e.Text()};
+        return read;
     } catch (const std::exception& e) {
-        reportCut();
-        return FileError{path, QString::fromLocal8Bit(e.what())};
+        read.Cut.Records = cut;
+        read.Error = FileError{path, QString::fromLocal8Bit(e.what())};
+        return read;
     }
-    reportCut();
-    return std::nullopt;
+    read.Cut.Records = cut;
+    return read;
 }
 
 } // namespace
 
-MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r) {
-    return ReadSeries(state, path, r, Which::Level, nullptr);
+SeriesFileRead ReadWaterLevel(const QString& path, const DataLimits& limits, SeriesFileRead start) {
+    return ReadSeries(path, limits, Which::Level, std::move(start));
 }
 
-MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r) {
-    return ReadSeries(state, path, r, Which::Other, nullptr);
+SeriesFileRead ReadOtherSeries(const QString& path, const DataLimits& limits,
+                               SeriesFileRead start) {
+    return ReadSeries(path, limits, Which::Other, std::move(start));
 }
 
-MaybeFileError ReadRainFile(CommonState& state, const QString& path) {
-    return ReadSeries(state, path, 0, Which::Rain, nullptr);
+SeriesFileRead ReadRain(const QString& path, const DataLimits& limits, SeriesFileRead start) {
+    return ReadSeries(path, limits, Which::Rain, std::move(start));
 }
 
-MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r, ReadCut* cut) {
-    return ReadSeries(state, path, r, Which::Level, cut);
-}
-
-MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r, ReadCut* cut) {
-    return ReadSeries(state, path, r, Which::Other, cut);
-}
-
-MaybeFileError ReadRainFile(CommonState& state, const QString& path, ReadCut* cut) {
-    return ReadSeries(state, path, 0, Which::Rain, cut);
+SeriesFileRead ReadSeriesOfKind(int kind, const QString& path, const DataLimits& limits,
+                                SeriesFileRead start) {
+    const Which which = kind == SeriesRain    ? Which::Rain
+                        : kind == SeriesOther ? Which::Other
+                                              : Which::Level;
+    return ReadSeries(path, limits, which, std::move(start));
 }
 
 bool IsTextFormPath(const QString& path) {
@@ -150,9 +142,8 @@ bool IsTextFormPath(const QString& path) {
 
 namespace {
 
-MaybeFileError WriteSeries(CommonState& state, const QString& path, Which which) {
-    state.ErrorFileName = path;
-    const SeriesSet& set = which == Which::Rain ? state.Series.RainSet : state.Series.LevelSet;
+MaybeFileError WriteSeries(const QString& path, const SeriesSet& set, const SeriesValueText& value,
+                           Which which) {
     const int count = std::clamp(set.Count, 0, std::max(set.Slots() - 1, 0));
     RecordWriter w;
     if (IsTextFormPath(path)) {
@@ -198,9 +189,9 @@ MaybeFileError WriteSeries(CommonState& state, const QString& path, Which which)
     w.WriteSingle(set.RefLevel2);
     w.EndLine();
     if (which == Which::Other) {
-        w.WriteText(state.SeriesValueName[SeriesOther]);
-        w.WriteText(state.SeriesUnit[SeriesOther]);
-        w.WriteInt(state.SeriesDecimals[SeriesOther]);
+        w.WriteText(value.Name);
+        w.WriteText(value.Unit);
+        w.WriteInt(value.Decimals);
         w.EndLine();
     }
     for (int i = 1; i <= count; ++i) {
@@ -214,16 +205,25 @@ MaybeFileError WriteSeries(CommonState& state, const QString& path, Which which)
 
 } // namespace
 
-MaybeFileError WriteWaterLevelFile(CommonState& state, const QString& path) {
-    return WriteSeries(state, path, Which::Level);
+MaybeFileError WriteWaterLevel(const QString& path, const SeriesSet& set) {
+    return WriteSeries(path, set, {}, Which::Level);
 }
 
-MaybeFileError WriteOtherSeriesFile(CommonState& state, const QString& path) {
-    return WriteSeries(state, path, Which::Other);
+MaybeFileError WriteOtherSeries(const QString& path, const SeriesSet& set,
+                                const SeriesValueText& value) {
+    return WriteSeries(path, set, value, Which::Other);
 }
 
-MaybeFileError WriteRainFile(CommonState& state, const QString& path) {
-    return WriteSeries(state, path, Which::Rain);
+MaybeFileError WriteRain(const QString& path, const SeriesSet& set) {
+    return WriteSeries(path, set, {}, Which::Rain);
+}
+
+MaybeFileError WriteSeriesOfKind(int kind, const QString& path, const SeriesSet& set,
+                                 const SeriesValueText& value) {
+    const Which which = kind == SeriesRain    ? Which::Rain
+                        : kind == SeriesOther ? Which::Other
+                                              : Which::Level;
+    return WriteSeries(path, set, value, which);
 }
 
 void ApplyConversion(SeriesSet& set) {
@@ -232,8 +232,4 @@ void ApplyConversion(SeriesSet& set) {
     const double b = set.RefLevel2;
     for (int i = 1; i <= count; ++i)
         set.Value[i] = ToSingle(a * set.Value[i] + b);
-}
-
-void ApplyConversion(CommonState& state) {
-    ApplyConversion(state.Series.LevelSet);
 }

@@ -1,40 +1,71 @@
 // Readers and writers of the time-series files (.WLE water level, .RDF
 // precipitation, .TDE other series, their older forms, the spreadsheet export
-// and the text exchange form) and the linear conversion of other series.
+// and the text exchange form) and the linear conversion of other series. The
+// readers return what they read; the writers take the series they write.
 #pragma once
 
+#include "common/DataLimits.h"
 #include "common/FileError.h"
 #include "common/ReadCut.h"
+#include "series/SeriesSet.h"
 
 #include <QString>
+#include <optional>
 
-struct CommonState;
-struct SeriesSet;
+// Slots a series set read from a file keeps beyond MaxWLdata: indices 0 to
+// MaxWLdata + SeriesSlotMargin.
+inline constexpr int SeriesSlotMargin = 10;
 
-// Each reader replaces the records of its set from slot 1 on, sets Count to the
-// number stored (also after an error: what was read stays) and stops once
-// MaxWLdata records are stored; cut->Records (when cut is given) then tells
-// that the file held more, so the caller can say so (ReadCutMessage) and keep
-// from saving the shortened series over it unasked. r is the graph row whose
-// RowPointName the point name goes to (0 for the entry window; ignored outside 0..19).
-MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r = 0);
-MaybeFileError ReadWaterLevelFile(CommonState& state, const QString& path, int r, ReadCut* cut);
-// Also fills SeriesValueName[2], SeriesUnit[2], SeriesDecimals[2] and
-// SeriesFormat[2] from TDF files.
-MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r = 0);
-MaybeFileError ReadOtherSeriesFile(CommonState& state, const QString& path, int r, ReadCut* cut);
-MaybeFileError ReadRainFile(CommonState& state, const QString& path);
-MaybeFileError ReadRainFile(CommonState& state, const QString& path, ReadCut* cut);
+// How the values of an other series are named and shown (line 4 of a TDF file).
+struct SeriesValueText {
+    QString Name;
+    QString Unit;
+    int Decimals = 0;
+};
+
+// What one read of a series file gave. Records 1..Set.Count are the file's
+// (also after an error: what was read stays); the reader stops once MaxWLdata
+// records are stored and Cut.Records then tells that the file held more, so
+// the caller can say so (ReadCutMessage) and keep from saving the shortened
+// series over it unasked.
+struct SeriesFileRead {
+    SeriesSet Set;
+    // The point name for the figure's graph row, when the form names the point
+    // (never for precipitation).
+    std::optional<QString> RowPointName;
+    // Other series: what a TDF file's line 4 gave; ValueTextRead once the line
+    // was read whole, Value.Decimals then within 0..8.
+    SeriesValueText Value;
+    bool ValueTextRead = false;
+    MaybeFileError Error;
+    ReadCut Cut;
+};
+
+// Each reader begins from `start` and replaces what the file carries: the
+// header fields of its form and records 1..Count. What the form does not carry
+// (an old form's kind text, a record's line flag, the slots past Count) stays
+// as in `start`; a default start gives new slots line flag 1.
+SeriesFileRead ReadWaterLevel(const QString& path, const DataLimits& limits,
+                              SeriesFileRead start = {});
+SeriesFileRead ReadOtherSeries(const QString& path, const DataLimits& limits,
+                               SeriesFileRead start = {});
+SeriesFileRead ReadRain(const QString& path, const DataLimits& limits, SeriesFileRead start = {});
+// The reader of a series kind (SeriesWaterLevel, SeriesRain, SeriesOther).
+SeriesFileRead ReadSeriesOfKind(int kind, const QString& path, const DataLimits& limits,
+                                SeriesFileRead start = {});
 
 // The writers write the native form (WLF002, TDF002, RDF001) whatever the
 // extension, or the text form when the extension is TXT; saves are atomic.
-MaybeFileError WriteWaterLevelFile(CommonState& state, const QString& path);
-MaybeFileError WriteOtherSeriesFile(CommonState& state, const QString& path);
-MaybeFileError WriteRainFile(CommonState& state, const QString& path);
+MaybeFileError WriteWaterLevel(const QString& path, const SeriesSet& set);
+MaybeFileError WriteOtherSeries(const QString& path, const SeriesSet& set,
+                                const SeriesValueText& value);
+MaybeFileError WriteRain(const QString& path, const SeriesSet& set);
+// The writer of a series kind; value is written for other series only.
+MaybeFileError WriteSeriesOfKind(int kind, const QString& path, const SeriesSet& set,
+                                 const SeriesValueText& value);
 
 // Every value x of records 1..Count becomes RefLevel1 * x + RefLevel2.
 void ApplyConversion(SeriesSet& set);
-void ApplyConversion(CommonState& state); // on LevelSet
 
 // True when the part of the path after its last point is "TXT" (any case).
 bool IsTextFormPath(const QString& path);

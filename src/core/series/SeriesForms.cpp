@@ -63,6 +63,9 @@ double DateOrFail(const QString& text, int line, int item) {
 void Set(QString* target, const QString& value) {
     if (target) *target = value;
 }
+void Set(std::optional<QString>* target, const QString& value) {
+    if (target) *target = value;
+}
 void Set(float* target, float value) {
     if (target) *target = value;
 }

@@ -27,7 +27,7 @@ using SeriesSink = std::function<bool(const SeriesRecord&)>;
 struct SeriesHeaderTarget {
     QString* KindText = nullptr;
     QString* PointName = nullptr;
-    QString* RowPointName = nullptr;
+    std::optional<QString>* RowPointName = nullptr; // the point name again, for a graph row
     float* WellDepth = nullptr;
     float* RefHeight = nullptr;
     float* RefLevel1 = nullptr;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/CommonState.h"
-#include "drawing/GaugeFigureFile.h"
+#include "state/GaugeFigureFile.h"
 #include "printing/PrinterList.h"
 
 #include <gtest/gtest.h>

@@ -80,9 +80,10 @@ void CheckConsistency(GaugeWindow& w, int event) {
     ASSERT_GE(selected, 0);
     first = cur - selected;
     const int offset = w.Find<QLabel>(QStringLiteral("Dno[0]"))->text().toInt() - 1;
-    if (!w.Find(QStringLiteral("TestDate"))->hasFocus())
+    if (!w.Find(QStringLiteral("TestDate"))->hasFocus()) {
         EXPECT_EQ(w.Text(QStringLiteral("TestDate")),
                   IsDateSet(g.Date(cur)) ? FormatDate(g.Date(cur), u"yyyy/m/d") : QString());
+    }
     EXPECT_EQ(w.Text(QStringLiteral("TxbHosei1")), FormatNumber(g.Correction(cur, d), u"0.00"));
     for (int r = 0; r < 15; ++r) {
         const int k = offset + r + 1;

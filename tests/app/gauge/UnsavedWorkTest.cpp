@@ -58,7 +58,7 @@ TEST(GaugeWindowUnsaved, TheSaveQuestionOnClosingDoesWhatEachAnswerSays) {
                                       QStringLiteral("キャンセル")}));
         EXPECT_EQ(QFile::exists(path), c.written);
         EXPECT_EQ(w.window->isVisible(), c.open);
-        if (c.open) EXPECT_EQ(w.Text(QStringLiteral("R0[0]")), QStringLiteral("101"));
+        if (c.open) { EXPECT_EQ(w.Text(QStringLiteral("R0[0]")), QStringLiteral("101")); }
     }
 }
 

@@ -3,8 +3,8 @@
 #include "PlotSettingsFixture.h"
 #include "common/Cp932Codec.h"
 #include "core/drawing/RecordingCanvas.h"
-#include "drawing/DrawFigure.h"
-#include "drawing/FigureDefaults.h"
+#include "state/DrawFigure.h"
+#include "state/FigureDefaults.h"
 #include "plotsettings/LayerNameList.h"
 #include "plotsettings/StratumFile.h"
 

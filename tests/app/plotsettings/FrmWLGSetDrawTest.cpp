@@ -6,8 +6,9 @@
 #include "state/CommonState.h"
 #include "state/Startup.h"
 #include "core/drawing/RecordingCanvas.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
+#include "state/FigurePage.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -125,7 +125,7 @@ TEST(DataSheet, APaperChosenWhileOpenLaysTheOpenListOutAgain) {
         EXPECT_EQ(PageLabel(sheet), QStringLiteral("(2/%1)").arg(c.Pages));
         const QSizeF picture = sheet.findChild<QWidget*>(QStringLiteral("Picture"))->size();
         EXPECT_EQ(picture.width() > picture.height(), c.Orientation == 2);
-        if (c.Paper == 9 && c.Orientation == 1) EXPECT_NEAR(picture.width(), a4.width(), 2);
+        if (c.Paper == 9 && c.Orientation == 1) { EXPECT_NEAR(picture.width(), a4.width(), 2); }
 
         const QString pdf =
             dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.Paper).arg(c.Orientation));

@@ -5,7 +5,7 @@
 #include "WLdataFixture.h"
 
 #include "common/Dates.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Open with unsaved rows ask to save them.
 #include "WLdataFixture.h"
 
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QFile>
 #include <QPointer>

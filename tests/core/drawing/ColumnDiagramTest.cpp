@@ -2,7 +2,7 @@
 // water-level line.
 #include "GaugeFigureFixture.h"
 #include "drawing/Measurements.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QTemporaryDir>
 
@@ -59,12 +59,12 @@ TEST_F(ColumnDiagramTest, EveryThirdFromTwoToTen) {
     SetDates(dates);
     state.GaugePlot.DateNo = {1, 2, 10};
     state.GaugePlot.EveryNth = 3;
-    EXPECT_EQ(SelectedMeasurements(state), (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(SelectedMeasurements(state.GaugePlot, state.GaugeData), (std::vector<int>{2, 5, 8}));
     // The first drawn is drawn even with its flag off; others are not.
     state.GaugeData.DrawFlag(2) = 0;
     state.GaugeData.DrawFlag(5) = 0;
-    EXPECT_EQ(SelectedMeasurements(state), (std::vector<int>{2, 8}));
-    EXPECT_EQ(SelectedMeasurements(state, false), (std::vector<int>{8}));
+    EXPECT_EQ(SelectedMeasurements(state.GaugePlot, state.GaugeData), (std::vector<int>{2, 8}));
+    EXPECT_EQ(SelectedMeasurements(state.GaugePlot, state.GaugeData, false), (std::vector<int>{8}));
 
     state.GaugePlot.EndIsLatest = 0;
     DrawRows({0});

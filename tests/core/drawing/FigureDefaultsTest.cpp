@@ -1,6 +1,6 @@
 // The settings a figure straight from a file is drawn with: what the plot
 // settings window would propose.
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "GaugeFigureFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "RecordingCanvas.h"
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureContext.h"
 #include "drawing/FigureLayout.h"

@@ -4,8 +4,8 @@
 #include "SeriesPanelFixture.h"
 
 #include "drawing/BoundsCanvas.h"
-#include "drawing/DrawSheet.h"
-#include "drawing/FigurePage.h"
+#include "state/DrawSheet.h"
+#include "state/FigurePage.h"
 #include "drawing/PageFit.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A figure on a page: origin LeftMargin from the left edge and BottomMargin
 // + 5 mm above the bottom edge, scaled about the 5 mm base line by the zoom.
 #include "drawing/PagePlacement.h"
+#include "state/FigurePage.h"
 #include "state/CommonState.h"
 
 #include <gtest/gtest.h>

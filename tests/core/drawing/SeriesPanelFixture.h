@@ -5,11 +5,11 @@
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureLayout.h"
 #include "plotsettings/SeriesPlotFile.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include "RecordingCanvas.h"
 

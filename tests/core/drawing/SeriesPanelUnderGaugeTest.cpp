@@ -2,7 +2,7 @@
 // gauge block, the shared date band of masks 5 and 13, and the gauge's time axis.
 #include "GaugeFigureFixture.h"
 
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QTemporaryDir>
 

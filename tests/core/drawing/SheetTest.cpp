@@ -2,7 +2,7 @@
 // state and drawn at their positions on the picture and on paper.
 #include "SeriesPanelFixture.h"
 
-#include "drawing/DrawSheet.h"
+#include "state/DrawSheet.h"
 #include "gauge/GaugeFileWriter.h"
 
 class SheetTest : public SeriesFigureTest {

@@ -1,5 +1,6 @@
 #include "reports/GaugeTable.h"
 #include "state/CommonState.h"
+#include "state/GaugeTableOfState.h"
 #include "common/Dates.h"
 #include "core/drawing/RecordingCanvas.h"
 #include "gauge/CalcGauge.h"

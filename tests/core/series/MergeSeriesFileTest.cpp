@@ -3,7 +3,7 @@
 #include "SeriesTestFiles.h"
 
 #include "common/Dates.h"
-#include "series/MergeSeriesFile.h"
+#include "state/MergeSeriesFile.h"
 
 namespace {
 

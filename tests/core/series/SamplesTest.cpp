@@ -5,7 +5,7 @@
 #include "common/Dates.h"
 #include "plotsettings/SeriesPlotFile.h"
 #include "printing/LayoutFile.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 #include "SeriesTestFiles.h"
 
 #include "common/Dates.h"
-#include "series/SeriesFiles.h"
+#include "state/SeriesFiles.h"
 
 #include <functional>
 

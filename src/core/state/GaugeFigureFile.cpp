@@ -1,8 +1,8 @@
-#include "drawing/GaugeFigureFile.h"
+#include "state/GaugeFigureFile.h"
 
 #include "state/CommonState.h"
 #include "common/StoredPath.h"
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 #include "gauge/CountDates.h"
 #include "gauge/GaugeFileFormat.h"
 #include "gauge/GaugeFileReader.h"

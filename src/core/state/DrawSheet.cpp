@@ -1,8 +1,8 @@
-#include "drawing/DrawSheet.h"
+#include "state/DrawSheet.h"
 
 #include "state/CommonState.h"
 #include "common/StoredPath.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 #include "drawing/SeriesLines.h"
 #include "gauge/CountDates.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/FileError.h"
+#include "drawing/PagePlacement.h"
 
 #include <QPointF>
 #include <QString>
@@ -17,6 +18,9 @@ struct CommonState;
 // when it was fitted to the paper. Returns the faults of the files read.
 std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, double pageHeightMm,
                                         double zoomPercent, double fit = 1, QPointF shiftMm = {});
+
+// The margins of the state's figure (DrawKind 0 and 1 a gauge figure).
+FigureMargins MarginsOf(const CommonState& state);
 
 // The name of the print job of what the state draws, so the printer queue
 // tells jobs apart: the name of its file and the figure name (one line); for

@@ -1,4 +1,4 @@
-#include "drawing/FigureDefaults.h"
+#include "state/FigureDefaults.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"

@@ -1,11 +1,10 @@
-// What a data file holds, told by its first item (the form's tag) or, failing
-// that, by its extension: for the messages of a job given the wrong kind of
-// file and for the families convert and merge keep apart.
+// The one table of the program's file kinds: what a data file holds, told by
+// its first item (the form's tag) or by its extension, and how messages name
+// each kind. The readers are chosen by it, and the messages of a job given the
+// wrong kind of file name the kind it found.
 #pragma once
 
 #include <QString>
-
-namespace cli {
 
 enum class FileFamily { Unknown, Gauge, WaterLevel, Rain, OtherSeries, SeriesPlot, Sheet };
 
@@ -20,10 +19,3 @@ FileFamily FamilyByExtension(const QString& path);
 QString FamilyName(FileFamily family);
 // The extensions of a family as a message names them: ".STE/.TLE", ".WLE (.WL*)", ...
 QString FamilyExtensions(FileFamily family);
-
-// "水位データファイルです。calc で扱えるのはパイプ歪計・孔内傾斜計のデータファイル
-// (.STE/.TLE) です": the message for a file of family `found` given to a job
-// that takes `expected` (a text such as FamilyName + FamilyExtensions).
-QString WrongKindMessage(FileFamily found, const char* job, const QString& expected);
-
-} // namespace cli

@@ -1,10 +1,8 @@
-#include "FileKinds.h"
+#include "common/FileKinds.h"
 
 #include "common/InputBounds.h"
 
 #include <QFileInfo>
-
-namespace cli {
 
 FileFamily FamilyByContent(const QString& path) {
     const QString tag = FirstItemOfFile(path);
@@ -68,10 +66,3 @@ QString FamilyExtensions(FileFamily family) {
     }
     return {};
 }
-
-QString WrongKindMessage(FileFamily found, const char* job, const QString& expected) {
-    return QStringLiteral("%1です。%2 で扱えるのは%3です")
-        .arg(FamilyName(found), QLatin1String(job), expected);
-}
-
-} // namespace cli

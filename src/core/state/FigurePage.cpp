@@ -1,7 +1,7 @@
-#include "drawing/FigurePage.h"
+#include "state/FigurePage.h"
 
 #include "state/CommonState.h"
-#include "drawing/DrawFigure.h"
+#include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 
 #include <QFileInfo>
@@ -16,6 +16,10 @@ std::vector<FileError> DrawFigureOnPage(CommonState& state, Canvas& canvas, doub
     surface.Target = &canvas;
     state.LogTen = std::log(10.0);
     return DrawFigure(state, surface);
+}
+
+FigureMargins MarginsOf(const CommonState& state) {
+    return MarginsOf(state.DrawKind == 0 || state.DrawKind == 1, state.GaugePlot, state.SeriesPlot);
 }
 
 QString LinesJoined(QString text) {
