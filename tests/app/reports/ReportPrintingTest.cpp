@@ -6,9 +6,9 @@
 #include "gauge/CalcGauge.h"
 #include "gauge/NewGaugeData.h"
 #include "render/SystemPrinters.h"
-#include "reports/GaugeTable.h"
 #include "reports/ReportPrinter.h"
 #include "state/CommonState.h"
+#include "state/GaugeTableOfState.h"
 #include "support/PdfCheck.h"
 
 #include <QImage>
