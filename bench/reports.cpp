@@ -4,7 +4,6 @@
 #include "state/CommonState.h"
 #include "state/GaugeTableOfState.h"
 #include "common/Dates.h"
-#include "common/MemoryReuse.h"
 #include "state/GaugeCalc.h"
 #include "state/NewGaugeData.h"
 #include "render/FontMapping.h"
@@ -23,8 +22,6 @@ namespace {
 
 void EnsureApplication() {
     static std::unique_ptr<QGuiApplication> app = [] {
-        // As the programs start: freed page buffers are kept for reuse.
-        KeepFreedMemoryForReuse();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "bench_reports";

@@ -1,7 +1,6 @@
 // The pelvaro desktop program: one common state and the launcher.
 #include "state/CommonState.h"
-#include "common/MemoryReuse.h"
-#include "common/RuntimeFolder.h"
+#include "platform/RuntimeFolder.h"
 #include "render/FontMapping.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgIndex.h"
@@ -10,11 +9,15 @@
 #include "shell/SystemEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <memory>
 
 int main(int argc, char** argv) {
-    KeepFreedMemoryForReuse();
-    UsePrivateRuntimeFolder();
+    // Qt warns at every start when the session gives no runtime folder: it is
+    // handed the private one it would fall back to.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        if (const QString folder = MakePrivateRuntimeFolder(QDir::tempPath()); !folder.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductTitle()); // names the per-user data folder
     QApplication::setWindowIcon(ProgramIcon());

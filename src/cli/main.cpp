@@ -1,9 +1,9 @@
 // pelvaro-cli: the program's jobs without windows, for batch work and checks.
 #include "Commands.h"
-#include "common/MemoryReuse.h"
-#include "common/RuntimeFolder.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -26,8 +26,11 @@ bool PrintOverview() {
 int main(int argc, char** argv) {
     // Rendering needs fonts, so a GUI application on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    KeepFreedMemoryForReuse();
-    UsePrivateRuntimeFolder();
+    // Qt warns at every start when the session gives no runtime folder: it is
+    // handed the private one it would fall back to.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        if (const QString folder = MakePrivateRuntimeFolder(QDir::tempPath()); !folder.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelvaro-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -1,9 +1,10 @@
 #include "RenderTargets.h"
 
 #include "FontMapping.h"
-#include "PainterCanvas.h"
+#include "PageRenderer.h"
 #include "PngWriter.h"
 #include "drawing/BoundsCanvas.h"
+#include "platform/PageMemory.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -12,27 +13,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-#include <zlib.h>
-
-// Qt's PDF writer deflates every page at zlib's default level, through
-// deflateInit_. A long table is thousands of pages of text operators, and at the
-// default level deflating them takes nearly half of the writing. Defined here,
-// in the program, this entry point takes the place of zlib's own for the whole
-// process (the platform's libraries link to zlib dynamically): a stream asked
-// for at the default level is deflated at the fastest one, which writes a long
-// table about a third faster for a file about a quarter larger. A caller that
-// names its level gets exactly that level, as from zlib.
-extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
-    if (level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
-    return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version,
-                         streamSize);
-}
 
 namespace {
 
@@ -52,37 +33,24 @@ QSize PixelSize(const PageTarget& page, double dpi) {
                  int(std::lround(mm.height() / MmPerInch * dpi)));
 }
 
-void PrepareHints(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
 // deviceDpi: the resolution the painter's device is written at.
 void Paint(QPainter& painter, double deviceDpi, const PageTarget& page, const StyleTables& styles,
            const PageDrawer& draw) {
-    PrepareHints(painter);
-    PainterCanvas canvas(painter, deviceDpi / MmPerInch, styles, deviceDpi / page.Dpi);
-    draw(canvas);
+    PageRenderer renderer(painter, PageScale::OfDevice(deviceDpi, page.Dpi), styles);
+    draw(renderer.Canvas());
 }
 
-// A page image of tens of megabytes is written once from end to end: on
-// large pages its memory is mapped in a few steps instead of thousands, which
-// makes clearing the page many times faster.
+// A page image of tens of megabytes in memory made for it (see PageMemory.h).
 QImage PageImageOfSize(QSize size) {
-    constexpr std::size_t LargePage = std::size_t(2) << 20;
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const double bytes = double(bytesPerLine) * size.height();
     if (size.isEmpty() || bytes > double(std::numeric_limits<qsizetype>::max() / 2))
         return QImage(size, QImage::Format_RGB32);
-    const std::size_t rounded = (std::size_t(bytes) + LargePage - 1) / LargePage * LargePage;
-    void* pixels = std::aligned_alloc(LargePage, rounded);
+    void* pixels = AllocatePageMemory(std::size_t(bytes));
     if (!pixels) return QImage(size, QImage::Format_RGB32);
-#ifdef MADV_HUGEPAGE
-    madvise(pixels, rounded, MADV_HUGEPAGE);
-#endif
     return QImage(
         static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
-        QImage::Format_RGB32, [](void* data) { std::free(data); }, pixels);
+        QImage::Format_RGB32, [](void* data) { FreePageMemory(data); }, pixels);
 }
 
 } // namespace
@@ -135,22 +103,8 @@ static bool WritePagesPdf(QIODevice& out, const PageTarget& page, const StyleTab
     if (!SetUpPdfWriter(writer, page)) return false;
     QPainter painter;
     if (!painter.begin(&writer)) return false;
-    // One canvas for all pages: the fonts and texts it has prepared serve every page.
-    bool pagesAdded = true;
-    {
-        PrepareHints(painter);
-        PainterCanvas canvas(painter, writer.resolution() / MmPerInch, styles,
-                             writer.resolution() / page.Dpi);
-        canvas.SetTextBatching(true);
-        for (int p = 1; p <= pageCount && pagesAdded; ++p) {
-            if (p > 1) {
-                canvas.FlushTexts();
-                pagesAdded = writer.newPage();
-            }
-            if (pagesAdded) draw(canvas, p);
-        }
-        canvas.FlushTexts();
-    }
+    const bool pagesAdded = RenderPages(
+        painter, writer, PageScale::OfDevice(writer.resolution(), page.Dpi), styles, pageCount, draw);
     return painter.end() && pagesAdded;
 }
 
@@ -221,8 +175,8 @@ QRectF MeasurePageBounds(const PageTarget& page, const StyleTables& styles,
     // fonts are measured at the page's resolution all the same.
     QImage pixel(1, 1, QImage::Format_RGB32);
     QPainter painter(&pixel);
-    PainterCanvas canvas(painter, page.Dpi / MmPerInch, styles);
-    BoundsCanvas bounds(canvas);
+    PageRenderer renderer(painter, PageScale::OfDevice(page.Dpi, page.Dpi), styles);
+    BoundsCanvas bounds(renderer.Canvas());
     draw(bounds);
     painter.end();
     return bounds.Bounds();

@@ -3,6 +3,7 @@
 // canvas in page millimetres; files are saved atomically.
 #pragma once
 
+#include "PageRenderer.h"
 #include "common/AtomicSave.h"
 #include "common/FileError.h"
 #include "common/StyleTables.h"
@@ -43,7 +44,6 @@ bool WritePageSvg(QIODevice& out, const PageTarget& page, const StyleTables& sty
 MaybeFileError SavePage(const QString& path, const PageTarget& page, const StyleTables& styles,
                         const PageDrawer& draw);
 // Pages 1..pageCount of a report in one PDF file, saved atomically like SavePage.
-using NumberedPageDrawer = std::function<void(Canvas& canvas, int page)>;
 MaybeFileError SavePagesPdf(const QString& path, const PageTarget& page, const StyleTables& styles,
                             int pageCount, const NumberedPageDrawer& draw);
 

@@ -1,6 +1,6 @@
 #include "SystemPrinters.h"
 
-#include "PainterCanvas.h"
+#include "PageRenderer.h"
 #include "PaperSizes.h"
 
 #include <QPainter>
@@ -8,11 +8,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double MmPerInch = 25.4;
-// Line widths are pixels of a 300 dpi page on every printer, as in the PDF
-// and image targets.
-constexpr double LineDpi = 300;
 
 QString StatusText(QPrinter::PrinterState state) {
     switch (state) {
@@ -119,7 +114,7 @@ MaybeFileError PrintPage(const PrinterChoice& printer, const PrinterList& printe
             return FileError{PdfFilePrinterName,
                              QStringLiteral("PDF ファイルの名前がありません。保存先のファイル名を"
                                             "指定して、もう一度印刷してください。")};
-        page.Dpi = LineDpi;
+        page.Dpi = PrinterLineDpi;
         return SavePage(pdfFile, page, styles, draw);
     }
     const QString name = printer.DeviceName.isEmpty() ? printers.DefaultName : printer.DeviceName;
@@ -136,14 +131,25 @@ MaybeFileError PrintPage(const PrinterChoice& printer, const PrinterList& printe
     if (printer.PaperBin != 0 && printer.PaperBin != 7)
         device.setPaperSource(SourceOfBinCode(printer.PaperBin));
 
+    switch (SendPages(device, styles, 1, [&](Canvas& canvas, int) { draw(canvas); })) {
+    case PagesSent::Sent:
+        return std::nullopt;
+    case PagesSent::NotStarted:
+        return FileError{name, PrinterOpenFailedText(name)};
+    case PagesSent::Failed:
+        break;
+    }
+    return FileError{name, PageNotSentText(name)};
+}
+
+PagesSent SendPages(QPrinter& printer, const StyleTables& styles, int pageCount,
+                    const NumberedPageDrawer& draw) {
     QPainter painter;
-    if (!painter.begin(&device)) return FileError{name, PrinterOpenFailedText(name)};
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double dpi = device.resolution();
-    PainterCanvas canvas(painter, dpi / MmPerInch, styles, dpi / LineDpi);
-    draw(canvas);
-    if (!painter.end() || device.printerState() == QPrinter::Error)
-        return FileError{name, PageNotSentText(name)};
-    return std::nullopt;
+    if (!painter.begin(&printer)) return PagesSent::NotStarted;
+    const bool added = RenderPages(painter, printer,
+                                   PageScale::OfDevice(printer.resolution(), PrinterLineDpi),
+                                   styles, pageCount, draw);
+    if (!painter.end() || !added || printer.printerState() == QPrinter::Error)
+        return PagesSent::Failed;
+    return PagesSent::Sent;
 }

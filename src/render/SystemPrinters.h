@@ -2,6 +2,7 @@
 // printers, the page of the current printer, and printing one drawn page on it.
 #pragma once
 
+#include "PageRenderer.h"
 #include "PaperSizes.h"
 #include "RenderTargets.h"
 #include "common/FileError.h"
@@ -27,6 +28,13 @@ PageTarget PageOfPrinter(const PrinterChoice& printer);
 QString PrinterNotInstalledText(const QString& name);
 QString PrinterOpenFailedText(const QString& name);
 QString PageNotSentText(const QString& name);
+
+// Draws pages 1..pageCount on a printer that is set up (paper, copies, the
+// job's name) and sends them as one job, at the printer's own resolution with
+// line widths as on a page of PrinterLineDpi.
+enum class PagesSent { Sent, NotStarted, Failed };
+PagesSent SendPages(QPrinter& printer, const StyleTables& styles, int pageCount,
+                    const NumberedPageDrawer& draw);
 
 // Draws one page on the printer and sends it as a job named documentName. The
 // PDF file printer writes pdfFile instead (atomically); it must not be empty

@@ -6,7 +6,7 @@
 #include "common/ShowFileError.h"
 #include "drawing/PageFit.h"
 #include "printing/PaperSetup.h"
-#include "render/PainterCanvas.h"
+#include "render/PageRenderer.h"
 #include "render/SystemPrinters.h"
 
 #include <QApplication>
@@ -153,11 +153,9 @@ void PreviewWindow::DrawPicture(double zoomPercent) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        PainterCanvas canvas(painter, geometry_.DotsPerMm, state_.Styles);
-        faults_ =
-            DrawPage(canvas, page_.SizeMm().height(), zoomPercent, geometry_.Fit, false, shiftMm_);
+        PageRenderer renderer(painter, PageScale::OfPicture(geometry_.DotsPerMm), state_.Styles);
+        faults_ = DrawPage(renderer.Canvas(), page_.SizeMm().height(), zoomPercent, geometry_.Fit,
+                           false, shiftMm_);
     }
     picture_ = std::move(image);
     drawnPercent_ = zoomPercent;

@@ -1,6 +1,6 @@
 #include "reports/PagePicture.h"
 
-#include "render/PainterCanvas.h"
+#include "render/PageRenderer.h"
 
 #include <QPainter>
 
@@ -24,9 +24,7 @@ void PagePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!draw_ || paper_.width() <= 0) return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     // Millimetres of the sheet onto the picture's width: fonts scale with it.
-    PainterCanvas canvas(painter, width() / paper_.width(), styles_);
-    draw_(canvas);
+    PageRenderer renderer(painter, PageScale::OfPicture(width() / paper_.width()), styles_);
+    draw_(renderer.Canvas());
 }

@@ -2,13 +2,11 @@
 
 #include "state/CommonState.h"
 #include "common/ShowFileError.h"
-#include "render/PainterCanvas.h"
 #include "render/PaperSizes.h"
 #include "render/SystemPrinters.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -85,20 +83,16 @@ bool PrintReportPages(QPrinter& printer, const CommonState& state, int first, in
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return SaveReportPdf(printer, state, first, last, draw, documentName, parent);
     printer.setDocName(documentName);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    switch (SendPages(printer, state.Styles, last - first + 1,
+                      [&](Canvas& canvas, int p) { draw(canvas, first + p - 1); })) {
+    case PagesSent::Sent:
+        return true;
+    case PagesSent::NotStarted:
         QMessageBox::warning(parent, documentName, PrinterOpenFailedText(printer.printerName()));
         return false;
+    case PagesSent::Failed:
+        break;
     }
-    const double dotsPerMm = printer.resolution() / 25.4;
-    for (int p = first; p <= last; ++p) {
-        if (p > first) printer.newPage();
-        PainterCanvas canvas(painter, dotsPerMm, state.Styles, printer.resolution() / 300.0);
-        draw(canvas, p);
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        QMessageBox::warning(parent, documentName, PageNotSentText(printer.printerName()));
-        return false;
-    }
-    return true;
+    QMessageBox::warning(parent, documentName, PageNotSentText(printer.printerName()));
+    return false;
 }

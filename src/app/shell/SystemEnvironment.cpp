@@ -2,9 +2,9 @@
 
 #include "state/MemoryLimits.h"
 #include "common/ProgramFolder.h"
-#include "common/SystemInfo.h"
 
 #include "printing/PrinterList.h"
+#include "platform/SystemInfo.h"
 #include "state/ApplyPrinterChoice.h"
 #include "render/SystemPrinters.h"
 
@@ -24,7 +24,8 @@ std::optional<PrinterChoice> SystemPrinter(const PrinterList& printers) {
 
 StartupEnvironment SystemStartupEnvironment() {
     StartupEnvironment environment;
-    environment.os = QueryOsVersion();
+    if (const std::optional<SystemVersion> os = QueryOsVersion())
+        environment.os = OsVersion{os->major, os->minor};
     environment.programFolder = ChooseProgramFolder(ExecutableFolder());
     auto printers = std::make_shared<PrinterList>(QueryPrinters());
     environment.systemPrinter = SystemPrinter(*printers);

@@ -1,6 +1,6 @@
 #include "shell/frmAbout.h"
 
-#include "common/SystemInfo.h"
+#include "platform/SystemInfo.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgramIcon.h"
 

@@ -1,13 +1,15 @@
 // A fixed-size array of numbers that starts as zeros, for the large arrays
 // sized from the limits (megabytes of which a data set uses a corner): its
-// memory comes zeroed from the system, so the zeros are not written one by one
-// and pages that are never used are never touched.
+// memory comes zeroed from the system (ZeroedPages.h), so the zeros are not
+// written one by one and pages that are never used are never touched.
 #pragma once
+
+#include "platform/ZeroedPages.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -28,7 +30,7 @@ public:
         std::swap(size_, other.size_);
         return *this;
     }
-    ~ZeroedArray() { std::free(data_); }
+    ~ZeroedArray() { FreeZeroedPages(data_, size_ * sizeof(T)); }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -46,7 +48,8 @@ public:
 private:
     static T* Allocate(std::size_t size) {
         if (size == 0) return nullptr;
-        void* memory = std::calloc(size, sizeof(T));
+        if (size > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
+        void* memory = AllocateZeroedPages(size * sizeof(T));
         if (!memory) throw std::bad_alloc();
         return static_cast<T*>(memory);
     }

@@ -1,4 +1,4 @@
-#include "common/SystemInfo.h"
+#include "platform/SystemInfo.h"
 
 #include <QFileInfo>
 #include <QOperatingSystemVersion>
@@ -73,10 +73,10 @@ bool StartSysInfo() {
 #endif
 }
 
-std::optional<OsVersion> QueryOsVersion() {
+std::optional<SystemVersion> QueryOsVersion() {
 #ifdef Q_OS_WIN
     const QOperatingSystemVersion v = QOperatingSystemVersion::current();
-    return OsVersion{v.majorVersion(), v.minorVersion()};
+    return SystemVersion{v.majorVersion(), v.minorVersion()};
 #else
     // No version in the Windows sense: the program's own printer window and the
     // remembered printer choice are used (NewPrinterHandling 1).

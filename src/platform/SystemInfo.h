@@ -2,10 +2,13 @@
 // starting the system information tool; and the system's version number.
 #pragma once
 
-#include "state/Startup.h"
-
 #include <QString>
 #include <optional>
+
+struct SystemVersion {
+    int major = 0;
+    int minor = 0;
+};
 
 enum class RegistryRoot { LocalMachine, CurrentUser };
 
@@ -20,4 +23,4 @@ bool GetKeyValue(RegistryRoot root, const QString& keyName, const QString& value
 bool StartSysInfo();
 
 // The Windows version number; empty on other systems.
-std::optional<OsVersion> QueryOsVersion();
+std::optional<SystemVersion> QueryOsVersion();
