@@ -16,9 +16,9 @@ PenSpec RowPen(const RowStyle& row) {
 // The profile of measurement j, direction d: P(i) for the depths in range and,
 // after the last of them, the point Q that follows it.
 void DrawProfile(FigureContext& ctx, int j, int d, const std::vector<int>& depthPoints) {
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& row = ctx.State.RowStyles[std::size_t(d)];
-    const double perMm = 10.0 / ctx.State.GaugePlot.ChangePer10mmOrDefault();
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& row = ctx.In.RowStyles[std::size_t(d)];
+    const double perMm = 10.0 / ctx.In.GaugePlot.ChangePer10mmOrDefault();
     const int n = gauge.DepthCount;
     const double x0 = ctx.TimeX(gauge.Date(j));
     const int slot = 4 + d;
@@ -50,7 +50,7 @@ void DrawProfile(FigureContext& ctx, int j, int d, const std::vector<int>& depth
 }
 
 void DrawLegendEntry(FigureContext& ctx, int d) {
-    const auto& row = ctx.State.RowStyles[std::size_t(d)];
+    const auto& row = ctx.In.RowStyles[std::size_t(d)];
     const double xn = ctx.X(4) + (ctx.X(5) - ctx.X(4)) * 2 / 3;
     const double y = ctx.Y(5) + 10 - 6 * d;
     Line(ctx, xn - 14, y, xn - 4, y, RowPen(row));
@@ -61,9 +61,9 @@ void DrawLegendEntry(FigureContext& ctx, int d) {
 } // namespace
 
 void DrawColumnProfiles(FigureContext& ctx) {
-    const auto& plot = ctx.State.GaugePlot;
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& rows = ctx.State.RowStyles;
+    const auto& plot = ctx.In.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& rows = ctx.In.RowStyles;
 
     // Depth points in range: stop at the first below the bottom, skip those
     // above the top.
@@ -74,7 +74,7 @@ void DrawColumnProfiles(FigureContext& ctx) {
         if (depth < plot.DepthTop) continue;
         depthPoints.push_back(i);
     }
-    const std::vector<int> measurements = SelectedMeasurements(ctx.State.GaugePlot, ctx.State.GaugeData);
+    const std::vector<int> measurements = SelectedMeasurements(ctx.In.GaugePlot, ctx.In.GaugeData);
     const bool both = rows[0].Draw != 0 && rows[1].Draw != 0;
 
     for (int d = 1; d >= 0; --d) {

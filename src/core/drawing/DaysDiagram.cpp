@@ -20,8 +20,8 @@ PenSpec RowPen(const RowStyle& row) {
 }
 
 bool InDepthRange(const FigureContext& ctx, int i) {
-    const auto& plot = ctx.State.GaugePlot;
-    const double depth = ctx.State.GaugeData.Depth(i);
+    const auto& plot = ctx.In.GaugePlot;
+    const double depth = ctx.In.GaugeData.Depth(i);
     return !(depth > plot.DepthBottom) && !(depth < plot.DepthTop);
 }
 
@@ -37,9 +37,9 @@ struct LegendArea {
 // The legend of the two directions on a white box, so that it reads over the
 // curves; the entries stay where they always were. Returns the box.
 std::optional<LegendArea> DrawDaysLegend(FigureContext& ctx) {
-    const auto& plot = ctx.State.GaugePlot;
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& rows = ctx.State.RowStyles;
+    const auto& plot = ctx.In.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& rows = ctx.In.RowStyles;
     if (plot.DaysDiagramOn == 0 || rows[2].Draw == 0 || rows[3].Draw == 0) return std::nullopt;
     // The side with more room between the drawn dates and the frame.
     const double reference = gauge.Date(plot.DateNo[0]);
@@ -58,7 +58,7 @@ std::optional<LegendArea> DrawDaysLegend(FigureContext& ctx) {
     for (int d = 1; d >= 0; --d) {
         const auto& row = rows[std::size_t(d + 2)];
         const double y = ctx.Y(0) + 10 - 6 * d;
-        const QString name = ctx.State.Styles.DirectionTexts[std::size_t(d)];
+        const QString name = ctx.In.Styles.DirectionTexts[std::size_t(d)];
         const double size = FittingSize(ctx, name, 10, 0.2, 4, 16);
         entries.push_back({y, name, size});
         const QSizeF text = MeasureFigureText(ctx, name, size);
@@ -97,9 +97,9 @@ QString DepthLabel(float depth) {
 } // namespace
 
 DaysCurveEnd DrawDaysCurve(FigureContext& ctx, int i, int d, int rowIndex) {
-    const auto& plot = ctx.State.GaugePlot;
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& row = ctx.State.RowStyles[std::size_t(rowIndex)];
+    const auto& plot = ctx.In.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& row = ctx.In.RowStyles[std::size_t(rowIndex)];
     const PenSpec pen = RowPen(row);
     const double perMm = 10.0 / plot.ChangePer10mmOrDefault();
     const double limit = -double(plot.LeftMarginOrDefault());
@@ -114,7 +114,7 @@ DaysCurveEnd DrawDaysCurve(FigureContext& ctx, int i, int d, int rowIndex) {
     QPointF previous;
     bool havePrevious = false;
 
-    for (int j : SelectedMeasurements(ctx.State.GaugePlot, ctx.State.GaugeData)) {
+    for (int j : SelectedMeasurements(ctx.In.GaugePlot, ctx.In.GaugeData)) {
         QPointF p(ctx.TimeX(gauge.Date(j)), y0 + gauge.Result(j, i, slot) * perMm);
         if (j == first) {
             if (first == reference) {
@@ -160,9 +160,9 @@ namespace {
 
 // The curves of all depths in range (rows 2 and 3).
 void DrawAllDepthCurves(FigureContext& ctx) {
-    const auto& plot = ctx.State.GaugePlot;
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& rows = ctx.State.RowStyles;
+    const auto& plot = ctx.In.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& rows = ctx.In.RowStyles;
     if (plot.DaysDiagramOn == 0) return;
     for (int d = 1; d >= 0; --d) {
         if (rows[std::size_t(d + 2)].Draw == 0) continue;
@@ -184,9 +184,9 @@ struct PendingDepthLabel {
 // The emphasised curves (rows 4 and 5); their labels are returned, to be
 // placed together once every curve is down.
 std::vector<PendingDepthLabel> DrawEmphasisCurves(FigureContext& ctx) {
-    const auto& plot = ctx.State.GaugePlot;
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& rows = ctx.State.RowStyles;
+    const auto& plot = ctx.In.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& rows = ctx.In.RowStyles;
     const int n = std::min(gauge.DepthCount, gauge.MaxDepth());
     std::vector<PendingDepthLabel> labels;
     for (int d = 1; d >= 0; --d) {

@@ -29,8 +29,8 @@ void ForEachMinorDepth(const GaugePlotSettings& plot, const std::function<void(d
 }
 
 void DrawPanelAxis(FigureContext& ctx, int panel) {
-    const auto& plot = ctx.State.GaugePlot;
-    const int inner = ctx.State.Defaults.WakuWidth1;
+    const auto& plot = ctx.In.GaugePlot;
+    const int inner = ctx.In.Defaults.WakuWidth1;
     const double x2 = ctx.X(2);
     const double x6 = ctx.X(6);
 

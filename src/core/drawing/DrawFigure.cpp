@@ -12,12 +12,11 @@
 #include "drawing/SeriesPanel.h"
 #include "drawing/StratumColumn.h"
 #include "drawing/WaterLevelLine.h"
-#include "state/GaugeCalc.h"
 
 namespace {
 
-bool IsGaugeFigure(const CommonState& state) {
-    return state.DrawKind == 0 || state.DrawKind == 1;
+bool IsGaugeFigure(const FigureInput& in) {
+    return in.DrawKind == 0 || in.DrawKind == 1;
 }
 
 // The rain panel's switch and file of the figure's own settings.
@@ -25,23 +24,33 @@ struct RainInForce {
     int Draw = 0;
     QString File;
 };
-RainInForce RainOf(const CommonState& state) {
-    if (IsGaugeFigure(state)) return {state.GaugePlot.RainDraw, state.GaugePlot.RainFile};
-    return {state.SeriesPlot.RainDraw, state.SeriesPlot.RainFile};
+RainInForce RainOf(const FigureInput& in) {
+    if (IsGaugeFigure(in)) return {in.GaugePlot.RainDraw, in.GaugePlot.RainFile};
+    return {in.SeriesPlot.RainDraw, in.SeriesPlot.RainFile};
+}
+
+// The panel mask of the figure (see PanelMaskOf).
+int MaskOf(const FigureInput& in) {
+    const RainInForce rain = RainOf(in);
+    return PanelMaskOf(in.RowStyles, rain.Draw, rain.File);
+}
+
+bool HasGaugeBlock(int mask) {
+    return mask != 0 && mask != 4 && mask != 12;
 }
 
 // The settings in force for this drawing. A time-series figure takes the time
-// frame, rain and figure name of its own settings; the gauge settings of the
-// state stay as they are.
+// frame, rain and figure name of its own settings; the gauge settings stay as
+// they are.
 void TakeSettings(FigureContext& ctx) {
-    const CommonState& state = ctx.State;
-    ctx.DayDrawWidth = state.Defaults.DayDrawWidth == 0 ? 4 : state.Defaults.DayDrawWidth;
-    ctx.GaugeFigure = IsGaugeFigure(state);
-    const RainInForce rain = RainOf(state);
+    const FigureInput& in = ctx.In;
+    ctx.DayDrawWidth = in.Defaults.DayDrawWidth == 0 ? 4 : in.Defaults.DayDrawWidth;
+    ctx.GaugeFigure = IsGaugeFigure(in);
+    const RainInForce rain = RainOf(in);
     ctx.RainFile = rain.File;
     ctx.RainDraw = rain.Draw;
     if (ctx.GaugeFigure) {
-        const auto& plot = state.GaugePlot;
+        const auto& plot = in.GaugePlot;
         ctx.FrameStart = plot.FrameStart;
         ctx.FrameEnd = plot.FrameEnd;
         ctx.MmPerDay = plot.MmPerDayOrDefault();
@@ -49,7 +58,7 @@ void TakeSettings(FigureContext& ctx) {
         ctx.FigureName = plot.FigureName;
         ctx.FigureNameSize = 20;
     } else {
-        const auto& series = state.SeriesPlot;
+        const auto& series = in.SeriesPlot;
         ctx.FrameStart = series.FrameStart;
         ctx.FrameEnd = series.FrameEnd;
         ctx.MmPerDay = series.MmPerDay > 0 ? series.MmPerDay : 1;
@@ -60,11 +69,9 @@ void TakeSettings(FigureContext& ctx) {
 }
 
 void DrawGaugeBlock(FigureContext& ctx) {
-    CommonState& state = ctx.State;
     const int mask = ctx.Layout.PanelMask;
     LayOutColumns(ctx);
     DrawInnerFrame(ctx);
-    CalcGauge(state);
     DrawDepthAxes(ctx);
     DrawPanelTitles(ctx);
     DrawDateBandCaptions(ctx);
@@ -84,50 +91,43 @@ void DrawGaugeBlock(FigureContext& ctx) {
 
 } // namespace
 
-FigureFiles FilesOfFigure(const CommonState& state) {
+FigureFiles FilesOfFigure(const FigureInput& in) {
     FigureFiles files;
-    const RainInForce rain = RainOf(state);
-    const int mask = PanelMaskOf(state.RowStyles, rain.Draw, rain.File);
+    const RainInForce rain = RainOf(in);
+    const int mask = MaskOf(in);
     if (mask == 0) return files;
-    const bool gaugeBlock = mask != 4 && mask != 12;
+    const bool gaugeBlock = HasGaugeBlock(mask);
     files.WaterLevel = gaugeBlock && (mask & 1);
     files.Stratum = gaugeBlock;
-    files.SeriesRows = (mask & 4) || (!state.GaugePlot.SeriesSettingsFile.isEmpty() &&
-                                      state.RowStyles[SeriesPanelRow].Draw != 0);
+    files.SeriesRows = (mask & 4) || (!in.GaugePlot.SeriesSettingsFile.isEmpty() &&
+                                      in.RowStyles[SeriesPanelRow].Draw != 0);
     files.Rain = rain.Draw != 0 && !rain.File.isEmpty();
     files.RainFile = rain.File;
     return files;
 }
 
-void DrawLoadedFigure(CommonState& state, const FigureData& data, DrawingSurface& surface,
+bool DrawsGaugeBlock(const FigureInput& in) {
+    return HasGaugeBlock(MaskOf(in));
+}
+
+void DrawLoadedFigure(const FigureInput& in, const FigureData& data, DrawingSurface& surface,
                       FigureLayout& layout) {
     if (!surface.Target) return;
-    FigureContext ctx(state, surface, layout);
+    FigureContext ctx(in, surface, layout);
     ctx.Data = &data;
     TakeSettings(ctx);
-
-    auto& plot = state.GaugePlot;
-    if (ctx.GaugeFigure) CountDates(state);
-    // While the figure is drawn, a last index left at 0 stands for the latest
-    // measurement.
-    const bool endIsLatest = plot.EndIsLatest == 1;
-    if (endIsLatest) plot.DateNo[2] = state.GaugeData.DateCount;
 
     ComputePanelHeights(ctx);
     const int mask = PanelMaskOf(ctx);
     layout.PanelMask = mask;
-    if (mask == 0) {
-        if (endIsLatest) plot.DateNo[2] = 0;
-        return;
-    }
+    if (mask == 0) return;
     LayOutLevels(layout, mask);
 
-    if (mask != 4 && mask != 12) DrawGaugeBlock(ctx);
+    if (HasGaugeBlock(mask)) DrawGaugeBlock(ctx);
     // The panels drawn here are those FilesOfFigure reads the files of.
-    if ((mask & 4) || (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[SeriesPanelRow].Draw != 0))
+    if ((mask & 4) || (!in.GaugePlot.SeriesSettingsFile.isEmpty() && in.RowStyles[SeriesPanelRow].Draw != 0))
         DrawSeriesPanel(ctx);
     if (ctx.RainDraw != 0 && !ctx.RainFile.isEmpty()) DrawRainPanel(ctx);
 
-    if (endIsLatest) plot.DateNo[2] = 0;
     DrawFigureNameBelow(ctx);
 }

@@ -3,14 +3,14 @@
 // for it beforehand.
 #pragma once
 
-#include "state/CommonState.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureData.h"
+#include "drawing/FigureInput.h"
 #include "drawing/FigureLayout.h"
 
 #include <QString>
 
-// Which files the figure of the state shows, by the panels it draws: the
+// Which files the figure shows, by the panels it draws: the
 // water-level line of the column diagram, the stratum column of the gauge
 // block, the rows of the time-series panel, the rain panel's file.
 struct FigureFiles {
@@ -20,10 +20,16 @@ struct FigureFiles {
     bool Rain = false;
     QString RainFile;
 };
-FigureFiles FilesOfFigure(const CommonState& state);
+FigureFiles FilesOfFigure(const FigureInput& in);
 
-// Draws the figure of the state with the files read for it on the surface. The
-// layout keeps the working values of this drawing afterwards (levels,
-// columns, mask). Nothing is drawn when the panel mask is 0.
-void DrawLoadedFigure(CommonState& state, const FigureData& data, DrawingSurface& surface,
+// Whether the figure has the gauge block (depth panels, date band, stratum
+// column), whose values the gauge calculation must have made beforehand.
+bool DrawsGaugeBlock(const FigureInput& in);
+
+// Draws the figure with the files read for it on the surface. The gauge data
+// are drawn as given: the date count, the results of the gauge calculation and
+// the last date index in force are made ready beforehand. The layout keeps
+// the working values of this drawing afterwards (levels, columns, mask).
+// Nothing is drawn when the panel mask is 0.
+void DrawLoadedFigure(const FigureInput& in, const FigureData& data, DrawingSurface& surface,
                       FigureLayout& layout);

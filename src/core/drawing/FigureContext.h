@@ -1,13 +1,13 @@
-// What the blocks of one figure share while DrawFigure draws it: the state,
-// the files read for it, the surface, the layout values and the settings in
-// force for this drawing
+// What the blocks of one figure share while DrawFigure draws it: the settings
+// and data it is drawn from, the files read for it, the surface, the layout
+// values and the settings in force for this drawing
 // (for a time-series figure the series values replace the gauge ones here,
-// without touching the gauge settings of the state).
+// without touching the gauge settings it was given).
 #pragma once
 
-#include "state/CommonState.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureData.h"
+#include "drawing/FigureInput.h"
 #include "drawing/FigureLayout.h"
 
 #include "common/FileError.h"
@@ -17,7 +17,7 @@
 #include <vector>
 
 struct FigureContext {
-    CommonState& State;
+    FigureInput In;
     // The files of the figure, read before drawing; none when not given.
     const FigureData* Data = nullptr;
     DrawingSurface& Surface;
@@ -35,8 +35,8 @@ struct FigureContext {
     QString FigureName;
     double FigureNameSize = 20; // points, when the name is printed below the figure
 
-    FigureContext(CommonState& state, DrawingSurface& surface, FigureLayout& layout)
-        : State(state), Surface(surface), Layout(layout) {}
+    FigureContext(const FigureInput& in, DrawingSurface& surface, FigureLayout& layout)
+        : In(in), Surface(surface), Layout(layout) {}
 
     double X(int i) const { return Layout.ColumnX[std::size_t(i)]; }
     double Y(int i) const { return Layout.LevelY[std::size_t(i)]; }
@@ -48,11 +48,11 @@ struct FigureContext {
     // The depth scale denominator in force (a scale that is not positive is
     // taken as 1/200 rather than dividing by it).
     double DepthScale() const {
-        const double scale = State.GaugePlot.DepthScale;
+        const double scale = In.GaugePlot.DepthScale;
         return scale > 0 && std::isfinite(scale) ? scale : 200.0;
     }
     // y of a depth in depth panel k (0 change-over-days, 1 cumulative column).
     double DepthY(double depth, int panel) const {
-        return Y(4 * panel + 1) - (depth - State.GaugePlot.DepthTop) * 1000.0 / DepthScale();
+        return Y(4 * panel + 1) - (depth - In.GaugePlot.DepthTop) * 1000.0 / DepthScale();
     }
 };

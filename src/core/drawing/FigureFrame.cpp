@@ -3,7 +3,7 @@
 #include "drawing/FigureText.h"
 
 void DrawInnerFrame(FigureContext& ctx) {
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth1);
     for (int k = 0; k <= 5; ++k)
         Line(ctx, ctx.X(0), ctx.Y(k), ctx.X(7), ctx.Y(k), pen);
     Line(ctx, ctx.X(0), ctx.Y(0), ctx.X(0), ctx.Y(5), pen);
@@ -15,7 +15,7 @@ void DrawInnerFrame(FigureContext& ctx) {
 }
 
 void DrawOuterFrame(FigureContext& ctx) {
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth2);
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth2);
     const double x0 = ctx.X(0), x6 = ctx.X(6), y0 = ctx.Y(0), y5 = ctx.Y(5);
     const QPointF corners[] = {{x0, y0}, {x6, y0}, {x6, y5}, {x0, y5}, {x0, y0}};
     Polyline(ctx, corners, pen);

@@ -14,17 +14,17 @@ constexpr double CaptionSize = 10;
 constexpr double GaugeFigureNameSize = 20;
 
 bool BothColumnDirections(const FigureContext& ctx) {
-    return ctx.State.RowStyles[0].Draw != 0 && ctx.State.RowStyles[1].Draw != 0;
+    return ctx.In.RowStyles[0].Draw != 0 && ctx.In.RowStyles[1].Draw != 0;
 }
 } // namespace
 
 void DrawPanelTitles(FigureContext& ctx) {
-    const auto& plot = ctx.State.GaugePlot;
+    const auto& plot = ctx.In.GaugePlot;
     const double span =
         std::abs(double(plot.DepthBottom) - double(plot.DepthTop)) * 1000 / ctx.DepthScale();
     for (int k = ctx.Layout.FirstTitlePanel; k <= ctx.Layout.LastTitlePanel; ++k) {
         if (k != 0 && k != 1) continue;
-        const QString& title = ctx.State.Styles.DiagramCaptions[k == 0 ? 1 : 2];
+        const QString& title = ctx.In.Styles.DiagramCaptions[k == 0 ? 1 : 2];
         VerticalText(ctx, ctx.X(1) + 3.5, ctx.Y(5 - 4 * k), span, title, 1, 9);
     }
 }
@@ -42,15 +42,15 @@ void DrawTitleLines(FigureContext& ctx) {
         TextCentred(ctx, (ctx.X(0) + ctx.X(6)) / 2, ctx.Y(6), ctx.FigureName, GaugeFigureNameSize);
     if (BothColumnDirections(ctx)) {
         const double xn = ctx.X(4) + (ctx.X(5) - ctx.X(4)) * 2 / 3;
-        TextLeft(ctx, xn, ctx.Y(5) + 10, ctx.State.Styles.DirectionTexts[0], TitleSize);
-        TextLeft(ctx, xn, ctx.Y(5) + 4, ctx.State.Styles.DirectionTexts[1], TitleSize);
+        TextLeft(ctx, xn, ctx.Y(5) + 10, ctx.In.Styles.DirectionTexts[0], TitleSize);
+        TextLeft(ctx, xn, ctx.Y(5) + 4, ctx.In.Styles.DirectionTexts[1], TitleSize);
     }
     TextLeft(ctx, ctx.X(5) + (ctx.X(6) - ctx.X(5)) * 0.5, ctx.Y(5) + 4, ScaleBarUnitText(ctx),
              TitleSize);
 }
 
 void DrawGaugeDateBand(FigureContext& ctx) {
-    const int inner = ctx.State.Defaults.WakuWidth1;
+    const int inner = ctx.In.Defaults.WakuWidth1;
     DateBandRows rows;
     rows.Year = {true, ctx.Y(1), ctx.Y(1), ctx.Y(4), inner};
     rows.Month = {true, ctx.Y(2), ctx.Y(2), ctx.Y(4), inner};
@@ -59,8 +59,8 @@ void DrawGaugeDateBand(FigureContext& ctx) {
 }
 
 void DrawSurveyNameAndNumber(FigureContext& ctx) {
-    const auto& gauge = ctx.State.GaugeData;
-    const auto& plot = ctx.State.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
+    const auto& plot = ctx.In.GaugePlot;
     const double x = ctx.X(2) + 15;
 
     const QString& name = gauge.SurveyName;
@@ -77,9 +77,9 @@ void DrawSurveyNameAndNumber(FigureContext& ctx) {
 
 void DrawMeasurementDayLabels(FigureContext& ctx) {
     if (ctx.DailyAxis()) return;
-    const auto& gauge = ctx.State.GaugeData;
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
-    for (int j : SelectedMeasurements(ctx.State.GaugePlot, ctx.State.GaugeData, false)) {
+    const auto& gauge = ctx.In.GaugeData;
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth1);
+    for (int j : SelectedMeasurements(ctx.In.GaugePlot, ctx.In.GaugeData, false)) {
         const double x = ctx.TimeX(gauge.Date(j));
         TextCentred(ctx, x, ctx.Y(3) + 2.5, FormatDate(gauge.Date(j), u"d"), 7);
         Line(ctx, x, ctx.Y(4), x, ctx.Y(4) - 1, pen);

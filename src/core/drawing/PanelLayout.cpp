@@ -3,7 +3,7 @@
 #include <cmath>
 
 int PanelMaskOf(const FigureContext& ctx) {
-    return PanelMaskOf(ctx.State.RowStyles, ctx.RainDraw, ctx.RainFile);
+    return PanelMaskOf(ctx.In.RowStyles, ctx.RainDraw, ctx.RainFile);
 }
 
 int PanelMaskOf(const RowStyleTable& rows, int rainDraw, const QString& rainFile) {
@@ -83,8 +83,8 @@ void LayOutColumns(FigureContext& ctx) {
 
 void ComputePanelHeights(FigureContext& ctx) {
     auto& layout = ctx.Layout;
-    const auto& plot = ctx.State.GaugePlot;
-    const auto& gauge = ctx.State.GaugeData;
+    const auto& plot = ctx.In.GaugePlot;
+    const auto& gauge = ctx.In.GaugeData;
 
     const int n = gauge.DepthCount;
     layout.LastDepthStep =
@@ -93,7 +93,7 @@ void ComputePanelHeights(FigureContext& ctx) {
     layout.DepthPanelHeight =
         (double(plot.DepthBottom) - double(plot.DepthTop) + layout.LastDepthStep) * 1000 / scale;
 
-    const auto& series = ctx.State.SeriesPlot;
+    const auto& series = ctx.In.SeriesPlot;
     const double s = series.YMmPerUnit;
     if (series.LogAxis == 1) {
         const double top = std::abs(double(series.YTop));
@@ -104,5 +104,5 @@ void ComputePanelHeights(FigureContext& ctx) {
         layout.SeriesPanelHeight = std::abs(double(series.YBottom) - double(series.YTop)) * s;
     }
     layout.SeriesDateBand = ctx.DailyAxis() ? 15 : 10;
-    layout.RainPanelHeight = ctx.State.Defaults.RDScale * 120 + 10;
+    layout.RainPanelHeight = ctx.In.Defaults.RDScale * 120 + 10;
 }

@@ -12,7 +12,7 @@ namespace {
 // The month row under the bars: a boundary at each first of a month strictly
 // inside the frame and the month's number centred between boundaries.
 void DrawMonthRow(FigureContext& ctx, double y0, double y1) {
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth1);
     const double x2 = ctx.X(2);
     TextCentredNominal(ctx, ctx.X(1), y0 + 2.5, QStringLiteral("月"), 10);
 
@@ -37,9 +37,9 @@ void DrawMonthRow(FigureContext& ctx, double y0, double y1) {
 } // namespace
 
 void DrawRainPanel(FigureContext& ctx) {
-    auto& state = ctx.State;
+    const FigureInput& in = ctx.In;
     if (ctx.RainDraw == 0 || ctx.RainFile.isEmpty()) return;
-    const double rdScale = state.Defaults.RDScale;
+    const double rdScale = in.Defaults.RDScale;
     const double h = rdScale * 120;
     auto& y = ctx.Layout.LevelY;
     y[0] = 0;
@@ -47,7 +47,7 @@ void DrawRainPanel(FigureContext& ctx) {
     y[2] = y[1] + h;
     const double x0 = ctx.X(0), x2 = ctx.X(2), x6 = ctx.X(6);
     const double y0 = y[0], y1 = y[1], y2 = y[2];
-    const PenSpec inner = Pen(state.Defaults.WakuWidth1);
+    const PenSpec inner = Pen(in.Defaults.WakuWidth1);
 
     Line(ctx, x0, y1, x6, y1, inner);
     Line(ctx, x2, y0, x2, y2, inner);
@@ -70,7 +70,7 @@ void DrawRainPanel(FigureContext& ctx) {
     // A file that could not be read whole shows what was read before the fault.
     const SeriesSet noRain;
     const SeriesSet& rain = ctx.Data && ctx.Data->Rain ? *ctx.Data->Rain : noRain;
-    const PenSpec bar = Pen(state.RowStyles[RainBarRow].Width, 0, state.RowStyles[RainBarRow].ColorIndex);
+    const PenSpec bar = Pen(in.RowStyles[RainBarRow].Width, 0, in.RowStyles[RainBarRow].ColorIndex);
     const int last = std::min(rain.Count, rain.Slots() - 1);
     for (int i = 1; i <= last; ++i) {
         const double date = rain.Date[std::size_t(i)];
@@ -79,7 +79,7 @@ void DrawRainPanel(FigureContext& ctx) {
         Line(ctx, x, y1 + rain.Value[std::size_t(i)] * rdScale, x, y1, bar);
     }
 
-    const PenSpec outer = Pen(state.Defaults.WakuWidth2);
+    const PenSpec outer = Pen(in.Defaults.WakuWidth2);
     Line(ctx, x0, y0, x6, y0, outer);
     Line(ctx, x6, y0, x6, y2, outer);
     Line(ctx, x6, y2, x0, y2, outer);

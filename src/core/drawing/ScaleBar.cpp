@@ -8,7 +8,7 @@ void DrawScaleBar(FigureContext& ctx) {
     const double x1 = xm - 14;
     const double x2 = xm - 4;
     const double y = ctx.Y(5) + 4;
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth1);
     Line(ctx, x1, y, x2, y, pen);
     Line(ctx, x1, y - 1, x1, y + 2, pen);
     Line(ctx, x2, y - 1, x2, y + 2, pen);
@@ -18,6 +18,6 @@ void DrawScaleBar(FigureContext& ctx) {
 
 QString ScaleBarUnitText(const FigureContext& ctx) {
     const QString unit =
-        ctx.State.DrawKind == 1 ? QStringLiteral(" mm") : QStringLiteral("μStrain");
-    return FormatNumber(ctx.State.GaugePlot.ChangePer10mmOrDefault(), u"0") + unit;
+        ctx.In.DrawKind == 1 ? QStringLiteral(" mm") : QStringLiteral("μStrain");
+    return FormatNumber(ctx.In.GaugePlot.ChangePer10mmOrDefault(), u"0") + unit;
 }

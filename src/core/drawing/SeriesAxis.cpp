@@ -35,8 +35,8 @@ void AxisLabel(FigureContext& ctx, double x, double y, double value, const QStri
 }
 
 void DrawArithmeticAxis(FigureContext& ctx, const SeriesYScale& scale) {
-    const auto& plot = ctx.State.SeriesPlot;
-    const int waku = ctx.State.Defaults.WakuWidth1;
+    const auto& plot = ctx.In.SeriesPlot;
+    const int waku = ctx.In.Defaults.WakuWidth1;
     const double x2 = ctx.X(2), x6 = ctx.X(6);
     const double step = plot.YTicks[1];
     if (!(step > 0)) return;
@@ -63,7 +63,7 @@ void DrawArithmeticAxis(FigureContext& ctx, const SeriesYScale& scale) {
 }
 
 void DrawLogAxis(FigureContext& ctx, const SeriesYScale& scale) {
-    const auto& plot = ctx.State.SeriesPlot;
+    const auto& plot = ctx.In.SeriesPlot;
     const double x2 = ctx.X(2), x6 = ctx.X(6);
     const double s = scale.MmPerUnit;
     const double b = scale.Bottom;

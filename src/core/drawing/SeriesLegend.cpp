@@ -44,7 +44,7 @@ QPointF LegendEntryAnchor(int e, int pos, bool inRow, const LegendGrid& grid, do
 }
 
 void DrawSeriesLegend(FigureContext& ctx, std::span<const int> rows, double y0, double y1) {
-    const auto& plot = ctx.State.SeriesPlot;
+    const auto& plot = ctx.In.SeriesPlot;
     const int pos = plot.LegendPos;
     if (pos < 0 || pos > 3 || rows.empty()) return;
     const bool inRow = plot.LegendInRow != 0;
@@ -64,7 +64,7 @@ void DrawSeriesLegend(FigureContext& ctx, std::span<const int> rows, double y0, 
         ++e;
         const auto& row = plot.SeriesRow[std::size_t(k)];
         const QPointF at = LegendEntryAnchor(e, pos, inRow, grid, x2, x6, y0, y1);
-        const QString& name = ctx.State.RowPointName[std::size_t(k)];
+        const QString& name = ctx.In.RowPointName[std::size_t(k)];
         const double size = FittingSize(ctx, name, 10, 0.2, 5, 18, true);
         entries.push_back({k, at, size});
         const QSizeF text = MeasureFigureText(ctx, name, size);
@@ -88,6 +88,6 @@ void DrawSeriesLegend(FigureContext& ctx, std::span<const int> rows, double y0, 
         const double x = entry.At.x(), y = entry.At.y();
         Line(ctx, x, y, x + 10, y, Pen(row.Width, row.LineStyle, row.ColorIndex));
         Mark(ctx, x + 5, y, row.Mark, row.MarkSize, row.ColorIndex);
-        TextLeft(ctx, x + 11, y, ctx.State.RowPointName[std::size_t(entry.Row)], entry.Size);
+        TextLeft(ctx, x + 11, y, ctx.In.RowPointName[std::size_t(entry.Row)], entry.Size);
     }
 }

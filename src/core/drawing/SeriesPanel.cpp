@@ -39,7 +39,7 @@ void LayOutSeriesLevels(FigureContext& ctx) {
 }
 
 void DrawInnerFrame(FigureContext& ctx) {
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth1);
     for (int i = 0; i <= 4; ++i)
         Line(ctx, ctx.X(0), ctx.Y(i), ctx.X(7), ctx.Y(i), pen);
     for (int i : {0, 2, 6})
@@ -47,7 +47,7 @@ void DrawInnerFrame(FigureContext& ctx) {
 }
 
 void DrawYAxisName(FigureContext& ctx) {
-    const auto& plot = ctx.State.SeriesPlot;
+    const auto& plot = ctx.In.SeriesPlot;
     const double span = ctx.Layout.SeriesPanelHeight;
     const double centre = ctx.X(0) + 6;
     VerticalText(ctx, centre, ctx.Y(1), span, plot.YName, 3, 10);
@@ -60,7 +60,7 @@ void DrawYAxisName(FigureContext& ctx) {
 }
 
 void DrawSeriesDateBand(FigureContext& ctx) {
-    const int waku = ctx.State.Defaults.WakuWidth1;
+    const int waku = ctx.In.Defaults.WakuWidth1;
     if (ctx.DailyAxis())
         TextCentredNominal(ctx, ctx.X(1), ctx.Y(1) + 2.5, QStringLiteral("日"), 10);
     TextCentredNominal(ctx, ctx.X(1), ctx.Y(2) + 2.5, QStringLiteral("月"), 10);
@@ -74,7 +74,7 @@ void DrawSeriesDateBand(FigureContext& ctx) {
 }
 
 void DrawTitleLines(FigureContext& ctx) {
-    const auto& plot = ctx.State.SeriesPlot;
+    const auto& plot = ctx.In.SeriesPlot;
     TextLeft(ctx, ctx.X(0) + 20, ctx.Y(4) + 4, plot.AreaName, 10.5);
     if (plot.FigureNameAbove == 1)
         TextCentred(ctx, (ctx.X(0) + ctx.X(6)) / 2, ctx.Y(4) + 8, plot.FigureName,
@@ -84,8 +84,8 @@ void DrawTitleLines(FigureContext& ctx) {
 } // namespace
 
 void DrawSeriesPanel(FigureContext& ctx) {
-    auto& state = ctx.State;
-    const auto& plot = state.SeriesPlot;
+    const FigureInput& in = ctx.In;
+    const auto& plot = in.SeriesPlot;
     const int mask = ctx.Layout.PanelMask;
 
     LayOutSeriesLevels(ctx);
@@ -105,13 +105,13 @@ void DrawSeriesPanel(FigureContext& ctx) {
         for (const FigureSeriesRow& read : ctx.Data->SeriesRows) {
             const auto k = std::size_t(read.Row);
             drawnRows.push_back(read.Row);
-            DrawSeriesCurve(ctx, scale, read.Set, plot.SeriesRow[k], state.RowPointName[k]);
+            DrawSeriesCurve(ctx, scale, read.Set, plot.SeriesRow[k], in.RowPointName[k]);
         }
     }
 
     if (plot.LegendPos != 4) DrawSeriesLegend(ctx, drawnRows, ctx.Y(0), ctx.Y(1));
 
-    const PenSpec outer = Pen(state.Defaults.WakuWidth2);
+    const PenSpec outer = Pen(in.Defaults.WakuWidth2);
     const double x0 = ctx.X(0), x6 = ctx.X(6), y0 = ctx.Y(0), y4 = ctx.Y(4);
     Line(ctx, x0, y0, x6, y0, outer);
     Line(ctx, x6, y0, x6, y4, outer);

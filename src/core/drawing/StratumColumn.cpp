@@ -126,8 +126,8 @@ void DrawBesideNames(FigureContext& ctx, int panel, const std::vector<BesideName
 } // namespace
 
 void DrawStratumTable(FigureContext& ctx, const StratumTable& table) {
-    const auto& plot = ctx.State.GaugePlot;
-    const PenSpec pen = Pen(ctx.State.Defaults.WakuWidth1);
+    const auto& plot = ctx.In.GaugePlot;
+    const PenSpec pen = Pen(ctx.In.Defaults.WakuWidth1);
     for (int k = ctx.Layout.FirstTitlePanel; k <= ctx.Layout.LastTitlePanel; ++k) {
         if (k != 0 && k != 1) continue;
         // Title panel 0 is the column diagram (depth panel 1) and the other

@@ -13,7 +13,7 @@ constexpr double LabelSize = 9;
 void DrawWaterLevelLine(FigureContext& ctx) {
     if (!ctx.Data || !ctx.Data->WaterLevel) return;
     const SeriesSet& set = *ctx.Data->WaterLevel;
-    const auto& row = ctx.State.RowStyles[WaterLevelRow];
+    const auto& row = ctx.In.RowStyles[WaterLevelRow];
     const PenSpec pen = Pen(row.Width, row.LineStyle, row.ColorIndex);
     const int count = std::min(set.Count, set.Slots() - 1);
 

@@ -6,6 +6,7 @@
 #include "state/StratumSaving.h"
 #include "series/SeriesFileKind.h"
 #include "state/CommonState.h"
+#include "state/FigureInputOfState.h"
 #include "state/SeriesFiles.h"
 
 #include <QFileInfo>
@@ -71,7 +72,7 @@ void LoadRain(CommonState& state, FigureData& data, const QString& path) {
 
 FigureData LoadFigureData(CommonState& state) {
     FigureData data;
-    const FigureFiles files = FilesOfFigure(state);
+    const FigureFiles files = FilesOfFigure(FigureInputOf(state));
     if (files.WaterLevel) LoadWaterLevel(state, data);
     if (files.Stratum) LoadStratum(state, data);
     if (files.SeriesRows) LoadSeriesRows(state, data);

@@ -7,7 +7,7 @@ namespace {
 
 class DateBandTest : public GaugeFigureTest {
 protected:
-    FigureContext ctx{state, surface, layout};
+    FigureContext ctx{FigureInputOf(state), surface, layout};
 
     // A band with the gauge rows at 0, 5 and 10 mm on a frame of April to June 2024.
     void DrawBand(double mmPerDay) {

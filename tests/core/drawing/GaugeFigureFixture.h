@@ -8,6 +8,7 @@
 #include "state/CommonState.h"
 #include "common/Dates.h"
 #include "state/DrawFigure.h"
+#include "state/FigureInputOfState.h"
 #include "drawing/DrawingSurface.h"
 #include "drawing/FigureContext.h"
 #include "drawing/FigureLayout.h"

@@ -7,7 +7,7 @@ namespace {
 
 class StratumColumnTest : public GaugeFigureTest {
 protected:
-    FigureContext ctx{state, surface, layout};
+    FigureContext ctx{FigureInputOf(state), surface, layout};
     StratumTable table;
 
     StratumColumnTest() {
