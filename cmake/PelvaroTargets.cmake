@@ -43,6 +43,8 @@ function(pelvaro_folder_library target dir)
   if(cpp)
     add_library(${target} STATIC ${src})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    # Texts are Unicode from the start: no silent conversion of a char* to or from QString.
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
     if(ARG_INCLUDE)
       target_include_directories(${target} PUBLIC ${ARG_INCLUDE})
     endif()

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(PELVARO_VERSION_MAJOR)
                                                 .arg(PELVARO_VERSION_MINOR)
-                                                .arg(PELVARO_VERSION_PATCH, 4, 10, QChar('0')));
+                                                .arg(PELVARO_VERSION_PATCH, 4, 10, QLatin1Char('0')));
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

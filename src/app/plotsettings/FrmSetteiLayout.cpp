@@ -2,12 +2,12 @@
 // keyboard chains.
 #include "plotsettings/FrmSettei.h"
 
-#include "state/CommonState.h"
 #include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "gauge/GaugeSettingsRules.h"
 #include "plotsettings/RowStyleSample.h"
 #include "printing/PaperSetup.h"
+#include "state/CommonState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +56,10 @@ void FrmSettei::BuildControls() {
     }
     TxbMabiki_ = NamedLineEdit(this, QStringLiteral("TxbMabiki"), 44);
     CmbScl_ = NewList(this, QStringLiteral("CmbScl"),
-                      {"1/50", "1/100", "1/200", "1/300", "1/400", "1/500", "1/1000"}, true, 90);
+                      {QStringLiteral("1/50"), QStringLiteral("1/100"), QStringLiteral("1/200"),
+                       QStringLiteral("1/300"), QStringLiteral("1/400"), QStringLiteral("1/500"),
+                       QStringLiteral("1/1000")},
+                      true, 90);
     for (int i = 0; i < 2; ++i)
         TxbScl_[i] = NamedLineEdit(this, Name("TxbScl", i), 64);
     LftMgn_ = NamedLineEdit(this, QStringLiteral("LftMgn"), 44);
@@ -64,8 +67,11 @@ void FrmSettei::BuildControls() {
     for (int i = 0; i < 2; ++i)
         SkSindo_[i] = NamedLineEdit(this, Name("SkSindo", i), 64);
     for (int i = 0; i < 3; ++i)
-        CmbMemori_[i] =
-            NewList(this, Name("CmbMemori", i), {"1", "2", "5", "10", "20", "50", "100"}, true, 64);
+        CmbMemori_[i] = NewList(this, Name("CmbMemori", i),
+                                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+                                 QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
+                                 QStringLiteral("100")},
+                                true, 64);
 
     const QStringList lineStyles{styles.LineStyleNames[0], styles.LineStyleNames[1],
                                  styles.LineStyleNames[2]};
@@ -148,8 +154,9 @@ void FrmSettei::BuildLayout() {
     scales->addWidget(CmbScl_, row, 1, 1, 2);
     ++row;
     changeCaption_ = BuddyCaption(this, QString(), TxbScl_[0]);
-    changeCaption_->setText(state_.JobKind == Job::Inclinometer ? QStringLiteral("変位量 10 mm =(&H)")
-                                                : QStringLiteral("変化量 1000μ=(&H)"));
+    changeCaption_->setText(state_.JobKind == Job::Inclinometer
+                                ? QStringLiteral("変位量 10 mm =(&H)")
+                                : QStringLiteral("変化量 1000μ=(&H)"));
     scales->addWidget(changeCaption_, row, 0);
     scales->addWidget(TxbScl_[0], row, 1);
     scales->addWidget(BuddyCaption(this, QStringLiteral("mm")), row, 2);

@@ -1,9 +1,9 @@
 #include "series/WLdata.h"
 
-#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "printing/PaperSetup.h"
 #include "series/SeriesGridText.h"
+#include "state/CommonState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,9 +114,9 @@ void WLdata::BuildMenus() {
     toolBar_->setObjectName(QStringLiteral("Toolbar1"));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    auto add = [this](QMenu* menu, const QString& name, const QString& text, auto slot) {
+    auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot) {
         QAction* action = menu->addAction(text);
-        action->setObjectName(name);
+        action->setObjectName(QLatin1StringView(name));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
@@ -215,16 +215,17 @@ QWidget* WLdata::BuildHeader() {
     }
     grid->addWidget(kinds, 0, 0, 1, 4);
 
-    TxbWName_[1] = NamedLineEdit(header, "TxbWName[1]", 220);
-    TxbWName_[0] = NamedLineEdit(header, "TxbWName[0]", 220);
+    TxbWName_[1] = NamedLineEdit(header, QStringLiteral("TxbWName[1]"), 220);
+    TxbWName_[0] = NamedLineEdit(header, QStringLiteral("TxbWName[0]"), 220);
     grid->addWidget(BuddyCaption(header, QStringLiteral("測定種別(&X)"), TxbWName_[1]), 1, 0);
     grid->addWidget(TxbWName_[1], 1, 1, 1, 2);
     grid->addWidget(BuddyCaption(header, QStringLiteral("観測点名(&N)"), TxbWName_[0]), 2, 0);
     grid->addWidget(TxbWName_[0], 2, 1, 1, 2);
 
-    TxbTani_ = NamedLineEdit(header, "TxbTani", 80);
-    TxbSyosuu_ = NamedLineEdit(header, "TxbSyosuu", 40);
-    TxbSyosuu_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-8]?"), this));
+    TxbTani_ = NamedLineEdit(header, QStringLiteral("TxbTani"), 80);
+    TxbSyosuu_ = NamedLineEdit(header, QStringLiteral("TxbSyosuu"), 40);
+    TxbSyosuu_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-8]?")), this));
     grid->addWidget(BuddyCaption(header, QStringLiteral("計測単位(&U)"), TxbTani_), 1, 3);
     grid->addWidget(TxbTani_, 1, 4);
     grid->addWidget(BuddyCaption(header, QStringLiteral("小数表示(&J)"), TxbSyosuu_), 2, 3);
@@ -234,10 +235,10 @@ QWidget* WLdata::BuildHeader() {
     decimals->addStretch(1);
     grid->addLayout(decimals, 2, 4);
 
-    TxbBVdep_ = NamedLineEdit(header, "TxbBVdep", 90);
-    TxbGLH_ = NamedLineEdit(header, "TxbGLH", 90);
-    TxbPWL_[0] = NamedLineEdit(header, "TxbPWL[0]", 90);
-    TxbPWL_[1] = NamedLineEdit(header, "TxbPWL[1]", 90);
+    TxbBVdep_ = NamedLineEdit(header, QStringLiteral("TxbBVdep"), 90);
+    TxbGLH_ = NamedLineEdit(header, QStringLiteral("TxbGLH"), 90);
+    TxbPWL_[0] = NamedLineEdit(header, QStringLiteral("TxbPWL[0]"), 90);
+    TxbPWL_[1] = NamedLineEdit(header, QStringLiteral("TxbPWL[1]"), 90);
     LblBVdep_ = BuddyCaption(header, QString(), TxbBVdep_);
     LblBVdep_->setObjectName(QStringLiteral("LblBVdep"));
     LblBVdepUnit_ = BuddyCaption(header, QString());
@@ -267,9 +268,9 @@ QWidget* WLdata::BuildHeader() {
     auto* timeRow = new QHBoxLayout;
     ChkTimeX_ = new QCheckBox(QStringLiteral("時刻固定(&S)"), header);
     ChkTimeX_->setObjectName(QStringLiteral("ChkTimeX"));
-    TxbFixTime_ = NamedLineEdit(header, "TxbFixTime", 36);
+    TxbFixTime_ = NamedLineEdit(header, QStringLiteral("TxbFixTime"), 36);
     TxbFixTime_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), this));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this));
     Cmd12Set_ = new QPushButton(QStringLiteral("全リセット"), header);
     Cmd12Set_->setObjectName(QStringLiteral("Cmd12Set"));
     Cmd12Set_->setAutoDefault(false);
@@ -406,12 +407,12 @@ QWidget* WLdata::BuildButtons() {
         column->addWidget(b);
         return b;
     };
-    CmdIns_ = button("CmdIns", QStringLiteral("挿入(&I)"));
-    CmdDel_ = button("CmdDel", QStringLiteral("削除(&K)"));
-    CmdSort_ = button("CmdSort", QStringLiteral("整順(&Z)"));
+    CmdIns_ = button(QStringLiteral("CmdIns"), QStringLiteral("挿入(&I)"));
+    CmdDel_ = button(QStringLiteral("CmdDel"), QStringLiteral("削除(&K)"));
+    CmdSort_ = button(QStringLiteral("CmdSort"), QStringLiteral("整順(&Z)"));
     column->addSpacing(16);
-    CmdOnOff_[0] = button("CmdOnOff[0]", QStringLiteral("all OFF"));
-    CmdOnOff_[1] = button("CmdOnOff[1]", QStringLiteral("all ON"));
+    CmdOnOff_[0] = button(QStringLiteral("CmdOnOff[0]"), QStringLiteral("all OFF"));
+    CmdOnOff_[1] = button(QStringLiteral("CmdOnOff[1]"), QStringLiteral("all ON"));
     column->addStretch(1);
     connect(CmdIns_, &QPushButton::clicked, this, [this] { InsertRow(); });
     connect(CmdDel_, &QPushButton::clicked, this, [this] { DeleteRow(); });

@@ -187,7 +187,7 @@ QString ShortDigitsText(const DecimalDigits& d, int plainLimit) {
     if (d.negative) s += u'-';
     const int exponent = d.intLen - 1;
     if (exponent >= plainLimit || exponent < -3) {
-        s += QChar(d.digits[0]);
+        s += QLatin1Char(d.digits[0]);
         if (d.digits.size() > 1) {
             s += u'.';
             s += QString::fromLatin1(d.digits.data() + 1, qsizetype(d.digits.size() - 1));
@@ -198,11 +198,11 @@ QString ShortDigitsText(const DecimalDigits& d, int plainLimit) {
     }
     const int len = int(d.digits.size());
     for (int k = 0; k < d.intLen; ++k)
-        s += QChar(DigitAt(d, k));
+        s += QLatin1Char(DigitAt(d, k));
     if (len > d.intLen) {
         s += u'.';
         for (int k = d.intLen; k < len; ++k)
-            s += QChar(DigitAt(d, k));
+            s += QLatin1Char(DigitAt(d, k));
     }
     return s;
 }
@@ -300,10 +300,10 @@ QString FormatNumber(double value, QStringView mask) {
             shownExp = d.intLen - mantInt;
         }
         for (int k = 0; k < mantInt; ++k)
-            body += QChar(DigitAt(d, k));
+            body += QLatin1Char(DigitAt(d, k));
         QString frac;
         for (int k = 0; k < decimals; ++k)
-            frac += QChar(DigitAt(d, mantInt + k));
+            frac += QLatin1Char(DigitAt(d, mantInt + k));
         while (frac.size() > decZeros && frac.endsWith(u'0'))
             frac.chop(1);
         if (!frac.isEmpty()) body += u'.' + frac;
@@ -313,7 +313,7 @@ QString FormatNumber(double value, QStringView mask) {
         RoundDigits(d, d.intLen + decimals);
         QString whole;
         for (int k = 0; k < d.intLen; ++k)
-            whole += QChar(DigitAt(d, k));
+            whole += QLatin1Char(DigitAt(d, k));
         while (whole.size() < intZeros)
             whole.prepend(u'0');
         if (grouping) {
@@ -322,7 +322,7 @@ QString FormatNumber(double value, QStringView mask) {
         }
         QString frac;
         for (int k = 0; k < decimals; ++k)
-            frac += QChar(DigitAt(d, d.intLen + k));
+            frac += QLatin1Char(DigitAt(d, d.intLen + k));
         while (frac.size() > decZeros && frac.endsWith(u'0'))
             frac.chop(1);
         body = whole;

@@ -3,8 +3,8 @@
 // page of a report must look the same both ways, to the pixel, with the same
 // antialiasing, resolution and line widths. The printer writes PDF here, so
 // both pages are rasterised alike (pdftoppm) and compared.
-#include "gauge/CalcGauge.h"
-#include "gauge/NewGaugeData.h"
+#include "state/GaugeCalc.h"
+#include "state/NewGaugeData.h"
 #include "render/SystemPrinters.h"
 #include "reports/ReportPrinter.h"
 #include "state/CommonState.h"
