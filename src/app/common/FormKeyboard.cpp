@@ -19,11 +19,9 @@ bool LeavesField(int key) {
            key == Qt::Key_Up || key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
-} // namespace
-
-std::optional<FormKey> FormKeyboard::PlainKeys(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
-    switch (key.key()) {
+// Enter, Down and Up, and Right where it moves on too.
+std::optional<FormKey> MovingKey(int key, bool rightMovesOn) {
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return FormKey::Enter;
@@ -32,24 +30,22 @@ std::optional<FormKey> FormKeyboard::PlainKeys(const QKeyEvent& key) {
     case Qt::Key_Up:
         return FormKey::Up;
     case Qt::Key_Right:
-        return FormKey::Right;
+        if (rightMovesOn) return FormKey::Right;
+        return std::nullopt;
     default:
         return std::nullopt;
     }
 }
 
+} // namespace
+
+std::optional<FormKey> FormKeyboard::PlainKeys(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+    return MovingKey(key.key(), true);
+}
+
 std::optional<FormKey> FormKeyboard::KeysWithAnyModifiers(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return FormKey::Enter;
-    case Qt::Key_Down:
-        return FormKey::Down;
-    case Qt::Key_Up:
-        return FormKey::Up;
-    default:
-        return std::nullopt;
-    }
+    return MovingKey(key.key(), false);
 }
 
 void FormKeyboard::Chain(const QList<QWidget*>& fields) {

@@ -289,7 +289,7 @@ QWidget* WLdata::BuildHeader() {
         OptJump_[i]->setObjectName(QStringLiteral("OptJump[%1]").arg(i));
         jumpRow->addWidget(OptJump_[i]);
         connect(OptJump_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) jumpTo_ = i;
+            if (on) entry_.Cursor().JumpTo = i;
         });
     }
     timeRow->addWidget(jump);

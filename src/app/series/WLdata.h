@@ -161,12 +161,6 @@ private:
     SeriesEntry entry_{grid_, *this};
     PathDialog askPath_;
 
-    // The commands reach the entry's cursor by these names: the box entered
-    // last, the jump after a value and the armed automatic date.
-    GridBox& lastBox_ = entry_.Cursor().LastBox;
-    bool& haveLastBox_ = entry_.Cursor().HaveLastBox;
-    int& jumpTo_ = entry_.Cursor().JumpTo;
-    bool& autoDateArmed_ = entry_.Cursor().AutoDateArmed;
     bool showing_ = false;       // the window is writing its boxes
     bool suppressLeave_ = false; // the box losing the focus was left already
     bool closeConfirmed_ = false;

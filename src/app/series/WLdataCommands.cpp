@@ -2,17 +2,17 @@
 // insert and delete rows, times and line flags, and the other windows.
 #include "series/WLdata.h"
 
-#include "state/CommonState.h"
 #include "common/FormWidgets.h"
 #include "common/SaveQuestion.h"
 #include "common/ShowFileError.h"
 #include "plotsettings/FrmWLGSet.h"
 #include "reports/FrmDListSet.h"
 #include "reports/FrmWLPSet.h"
-#include "state/MergeSeriesFile.h"
-#include "state/SeriesFiles.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"
+#include "state/CommonState.h"
+#include "state/MergeSeriesFile.h"
+#include "state/SeriesFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,12 +45,12 @@ void WLdata::NewSeries() {
     TxbWName_[1]->setText(set.KindText);
     ShowHeaderNumbers(false);
     OptJump_[1]->setChecked(true);
-    jumpTo_ = 1;
+    entry_.Cursor().JumpTo = 1;
     ChkTimeX_->setChecked(false);
     TxbFixTime_->setText(QString::number(state_.Defaults.TSDFixedTime));
     grid_.Clear(k == SeriesRain ? 0 : 1);
-    autoDateArmed_ = false;
-    haveLastBox_ = false;
+    entry_.Cursor().AutoDateArmed = false;
+    entry_.Cursor().HaveLastBox = false;
     SetLabels(true);
     ApplyFieldRules();
     RefreshGrid();
@@ -266,25 +266,25 @@ void WLdata::SortRows() {
 }
 
 void WLdata::InsertRow() {
-    if (!haveLastBox_) return;
+    if (!entry_.Cursor().HaveLastBox) return;
     if (grid_.DataEnd() >= grid_.MaxRows()) {
         RefuseAtLimit();
         return;
     }
-    const int row = grid_.DataRow(lastBox_.visible);
+    const int row = grid_.DataRow(entry_.Cursor().LastBox.visible);
     if (!grid_.InsertRow(row, Kind() == SeriesRain ? 0 : 1)) {
         QApplication::beep();
         return;
     }
     RefreshGrid();
-    FocusBox(lastBox_.column, lastBox_.visible);
+    FocusBox(entry_.Cursor().LastBox.column, entry_.Cursor().LastBox.visible);
 }
 
 void WLdata::DeleteRow() {
-    if (!haveLastBox_) return;
-    grid_.DeleteRow(grid_.DataRow(lastBox_.visible), Kind() == SeriesRain ? 0 : 1);
+    if (!entry_.Cursor().HaveLastBox) return;
+    grid_.DeleteRow(grid_.DataRow(entry_.Cursor().LastBox.visible), Kind() == SeriesRain ? 0 : 1);
     RefreshGrid();
-    FocusBox(GridColumn::Value, lastBox_.visible);
+    FocusBox(GridColumn::Value, entry_.Cursor().LastBox.visible);
 }
 
 void WLdata::ResetAllTimes() {

@@ -33,17 +33,7 @@ std::optional<float> HeaderNumber(const QString& text) {
 std::optional<FormKey> HeaderKeys(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return std::nullopt;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return FormKey::Enter;
-    case Qt::Key_Down:
-        return FormKey::Down;
-    case Qt::Key_Up:
-        return FormKey::Up;
-    default:
-        return std::nullopt;
-    }
+    return FormKeyboard::KeysWithAnyModifiers(key);
 }
 
 } // namespace

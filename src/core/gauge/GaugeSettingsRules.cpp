@@ -19,28 +19,28 @@ int CorrectFrameMonth(double typed) {
     return month < 1 || month > 12 ? 1 : month;
 }
 
-double FrameStartOf(YearMonth month) {
+double FrameStartOf(FrameMonth month) {
     return SerialFromParts(month.Year, month.Month, 1);
 }
 
-double FrameEndOf(YearMonth month) {
+double FrameEndOf(FrameMonth month) {
     const QDate next = QDate(month.Year, month.Month, 1).addMonths(1);
     return SerialFromParts(next.year(), next.month(), 1);
 }
 
-YearMonth ShownFrameStart(double frameStart) {
+FrameMonth ShownFrameStart(double frameStart) {
     const QDate d = DateFromSerial(frameStart);
     return {d.year(), d.month()};
 }
 
-YearMonth ShownFrameEnd(double frameEnd) {
+FrameMonth ShownFrameEnd(double frameEnd) {
     const QDate d = DateFromSerial(frameEnd - 1);
     return {d.year(), d.month()};
 }
 
 double FrameDateOfFields(QStringView year, QStringView month, bool end) {
     if (year.trimmed().isEmpty()) return 0;
-    const YearMonth ym{CorrectFrameYear(ValueOf(year)), CorrectFrameMonth(ValueOf(month))};
+    const FrameMonth ym{CorrectFrameYear(ValueOf(year)), CorrectFrameMonth(ValueOf(month))};
     // Years the date type cannot hold leave the frame unset.
     if (ym.Year < 100 || ym.Year > 9998) return 0;
     return end ? FrameEndOf(ym) : FrameStartOf(ym);

@@ -16,18 +16,20 @@ int CorrectFrameYear(double typed);
 // A frame month as typed: outside 1 to 12 becomes 1.
 int CorrectFrameMonth(double typed);
 
-struct YearMonth {
+// A year and a month of the gauge figure's frame (0 where not set); the
+// time-series settings have their own YearMonth with other defaults.
+struct FrameMonth {
     int Year = 0;
     int Month = 0;
 };
 // The first day of the month, and the first day of the month after it (the
 // stored end of a frame whose last month is year/month).
-double FrameStartOf(YearMonth month);
-double FrameEndOf(YearMonth month);
+double FrameStartOf(FrameMonth month);
+double FrameEndOf(FrameMonth month);
 // The months a stored frame shows: the month of the start, and the month of
 // the day before the stored end.
-YearMonth ShownFrameStart(double frameStart);
-YearMonth ShownFrameEnd(double frameEnd);
+FrameMonth ShownFrameStart(double frameStart);
+FrameMonth ShownFrameEnd(double frameEnd);
 // The frame date of a year box and a month box, both corrected as on leaving;
 // 0 (not set) when the year box is empty.
 double FrameDateOfFields(QStringView year, QStringView month, bool end);

@@ -25,7 +25,7 @@ double DateOfNumber(const GaugeSet& gauge, int number) {
     return j >= 1 && j <= gauge.DateCount ? gauge.Date(j) : 0.0;
 }
 
-void ShowFrameMonth(GaugeSettingsFields& f, int k, std::optional<YearMonth> month) {
+void ShowFrameMonth(GaugeSettingsFields& f, int k, std::optional<FrameMonth> month) {
     if (!month) return;
     f.FrameYear[std::size_t(k)] = QString::number(month->Year);
     f.FrameMonth[std::size_t(k)] = QString::number(month->Month);
@@ -76,7 +76,7 @@ GaugeSettingsOpening OpenGaugeSettings(const CommonState& state) {
         f.DateText[i] = DateTextOfNumber(gauge, p.DateNo[i]);
     }
     // The frame: the stored months, else those of the first and last drawn dates.
-    auto monthOf = [](double serial) -> std::optional<YearMonth> {
+    auto monthOf = [](double serial) -> std::optional<FrameMonth> {
         if (!IsDateSet(serial)) return std::nullopt;
         return ShownFrameStart(serial);
     };

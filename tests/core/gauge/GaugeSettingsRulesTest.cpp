@@ -29,7 +29,7 @@ TEST(GaugeSettingsRules, FrameYearAndMonthAsTyped) {
 
 TEST(GaugeSettingsRules, FrameEndIsStoredAsTheFirstOfTheNextMonthAndShownAsItsMonth) {
     struct Case {
-        YearMonth last;
+        FrameMonth last;
         QDate stored;
     };
     const Case cases[] = {
