@@ -8,6 +8,7 @@
 #include "plotsettings/FrmWLGSet.h"
 #include "reports/FrmDListSet.h"
 #include "reports/FrmWLPSet.h"
+#include "series/SeriesFileKind.h"
 #include "shell/FrmHelp.h"
 #include "shell/frmAbout.h"
 #include "state/CommonState.h"
@@ -228,7 +229,6 @@ bool WLdata::SaveSeriesAs() {
     if (!HoleAccepted()) return false;
     static const std::array<const char*, 3> names = {
         "水位ファイル (*.WLE)", "降水量ファイル (*.RDF)", "水位ファイル (*.TDE)"};
-    static const std::array<const char*, 3> extensions = {"WLE", "RDF", "TDE"};
     const int k = Kind();
     const QStringList filters = {QString::fromUtf8(names[k]),
                                  QStringLiteral("Vendloテキスト (*.txt)"),
@@ -237,7 +237,7 @@ bool WLdata::SaveSeriesAs() {
     if (path.isEmpty()) return false;
     // A name typed without an extension gets the kind's own.
     if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.'))
-        path += u'.' + QString::fromUtf8(extensions[k]);
+        path += u'.' + SeriesExtensionOf(k);
     if (!MoveGridIntoSet() || !WriteCurrent(path)) return false;
     state_.CurrentSeriesFile[k] = path;
     SetCaption(path);

@@ -36,3 +36,10 @@ std::optional<int> SeriesKindOfFile(const QString& path) {
     if (tag == u"OTH") return SeriesOther;
     return std::nullopt;
 }
+
+QString SeriesExtensionOf(int kind) {
+    const FileFamily family = kind == SeriesRain    ? FileFamily::Rain
+                              : kind == SeriesOther ? FileFamily::OtherSeries
+                                                    : FileFamily::WaterLevel;
+    return FamilyExtensions(family).mid(1); // without its point
+}

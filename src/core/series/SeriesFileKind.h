@@ -13,3 +13,6 @@ std::optional<int> SeriesKindOfExtension(const QString& path);
 // As SeriesKindOfExtension, and a text exchange file (.TXT) by its tag: WAT
 // water level, RIN precipitation, OTH other series.
 std::optional<int> SeriesKindOfFile(const QString& path);
+
+// The extension a file of the series kind is saved with ("WLE", "RDF", "TDE").
+QString SeriesExtensionOf(int kind);

@@ -117,6 +117,9 @@ TEST_F(SeriesFiles, TheKindOfASeriesFileByItsName) {
         EXPECT_EQ(SeriesKindOfExtension(c.path), c.byExtension) << c.path.toStdString();
         EXPECT_EQ(SeriesKindOfFile(c.path), c.byFile) << c.path.toStdString();
     }
+    // A file saved with its kind's extension is read back as that kind.
+    for (const int kind : {SeriesWaterLevel, SeriesRain, SeriesOther})
+        EXPECT_EQ(SeriesKindOfExtension(QStringLiteral("a.") + SeriesExtensionOf(kind)), kind);
 }
 
 } // namespace
