@@ -79,6 +79,8 @@ private:
     void WaterLevelData();
     void Figure();
     void CalculationTable();
+    // The evaluation window of the open set; the grid shows any correction it applied.
+    void Evaluation();
     void PrinterSetup();
     void Usage();
     void Version();

@@ -8,10 +8,12 @@
 #include "common/ShowFileError.h"
 #include "common/StoredPath.h"
 #include "drawing/FrmView.h"
+#include "gauge/FrmHyouka.h"
 #include "state/GaugeCalc.h"
 #include "state/GaugeFiles.h"
 #include "state/NewGaugeData.h"
 #include "state/GaugeParts.h"
+#include "state/Evaluation.h"
 #include "plotsettings/FrmSettei.h"
 #include "state/PlotSettingsFiles.h"
 #include "printing/PaperSetup.h"
@@ -333,6 +335,22 @@ void STRmain::CalculationTable() {
     DataSheet sheet(state_, this);
     sheet.exec();
     plot.DaysDiagramOn = daysDiagram;
+}
+
+void STRmain::Evaluation() {
+    if (!DatesInOneRun()) return;
+    CountDates(state_);
+    state_.DrawKind = InstrumentIndex(state_.JobKind);
+    if (const QString error = EvaluationInputError(EvaluationInputOf(state_)); !error.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("評価"), error, QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("EvaluationBox"));
+        box.exec();
+        return;
+    }
+    FrmHyouka evaluation(state_, this);
+    evaluation.exec();
+    Refresh();
 }
 
 void STRmain::PrinterSetup() {

@@ -122,6 +122,7 @@ void STRmain::BuildMenusAndToolbar(QVBoxLayout* layout) {
         {u"印刷(&P)",
          {{"mnuGraph", u"変動図(&G)", [this] { Figure(); }, u"変動図"},
           {"mnuTable", u"計算表(&L)", [this] { CalculationTable(); }, u"計算表"},
+          {"mnuHyouka", u"評価(&V)", [this] { Evaluation(); }, nullptr},
           {"mnuPrinter", u"プリンタ設定(&S)", [this] { PrinterSetup(); }, u"プリンタ設定"}}},
         {u"ヘルプ(&H)",
          {{"mnuUsage", u"使用方法(&R)", [this] { Usage(); }, nullptr},
