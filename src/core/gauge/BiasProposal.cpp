@@ -22,21 +22,22 @@ struct ZoneFit {
     double Rms = 0;
 };
 
-ZoneFit FitZone(const GaugeSet& calculated, const EvaluationInput& input,
-                const std::vector<int>& zone, int date, int direction) {
+ZoneFit FitZone(const GaugeSet& gauge, const MovementProfiles& movement,
+                const EvaluationInput& input, const std::vector<int>& zone, int date,
+                int direction) {
     const double count = double(zone.size());
     double meanX = 0, meanY = 0;
     for (int i : zone) {
-        meanX += calculated.Depth(i);
-        meanY += MovementResult(calculated, input, date, i, direction);
+        meanX += gauge.Depth(i);
+        meanY += movement.At(date, i, direction);
     }
     meanX /= count;
     meanY /= count;
     double sxx = 0, sxy = 0;
     for (int i : zone) {
-        const double dx = calculated.Depth(i) - meanX;
+        const double dx = gauge.Depth(i) - meanX;
         sxx += dx * dx;
-        sxy += dx * (MovementResult(calculated, input, date, i, direction) - meanY);
+        sxy += dx * (movement.At(date, i, direction) - meanY);
     }
     ZoneFit fit;
     fit.Mean = meanY;
@@ -44,9 +45,8 @@ ZoneFit FitZone(const GaugeSet& calculated, const EvaluationInput& input,
     const bool line = input.Instrument == 1;
     double squares = 0;
     for (int i : zone) {
-        const double y = MovementResult(calculated, input, date, i, direction);
-        const double expected =
-            line ? meanY + fit.Slope * (calculated.Depth(i) - meanX) : meanY;
+        const double y = movement.At(date, i, direction);
+        const double expected = line ? meanY + fit.Slope * (gauge.Depth(i) - meanX) : meanY;
         squares += (y - expected) * (y - expected);
     }
     fit.Rms = std::sqrt(squares / count);
@@ -114,13 +114,12 @@ BiasProposals ProposeBiasCorrections(const EvaluationInput& input, const StableZ
         return out;
     }
 
-    GaugeSet before = TrimmedCopy(g);
-    CalcEveryDate(before, input);
+    const MovementProfiles before(g, input);
     GaugeSet after = TrimmedCopy(g);
     for (int j = 1; j <= m; ++j) {
         if (j == input.Reference) continue;
         for (int d = 0; d < 2; ++d) {
-            const ZoneFit fit = FitZone(before, input, out.ZoneDepths, j, d);
+            const ZoneFit fit = FitZone(g, before, input, out.ZoneDepths, j, d);
             BiasProposalRow row;
             row.DateIndex = j;
             row.Direction = d;
@@ -137,12 +136,12 @@ BiasProposals ProposeBiasCorrections(const EvaluationInput& input, const StableZ
             out.Rows.push_back(row);
         }
     }
-    // A date's correction changes only that date's results: one calculation
-    // with every proposal gives each row's zone after it.
-    CalcEveryDate(after, input);
+    // A date's correction changes only that date's results (the reference keeps
+    // its own): one calculation with every proposal gives each row's zone after it.
+    const MovementProfiles corrected(after, input);
     for (BiasProposalRow& row : out.Rows)
-        row.ZoneAfter =
-            ZoneValue(FitZone(after, input, out.ZoneDepths, row.DateIndex, row.Direction), input);
+        row.ZoneAfter = ZoneValue(
+            FitZone(g, corrected, input, out.ZoneDepths, row.DateIndex, row.Direction), input);
     return out;
 }
 

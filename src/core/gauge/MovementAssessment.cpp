@@ -68,11 +68,8 @@ MovementAssessment AssessMovement(const EvaluationInput& input,
     }
     out.IntervalDays = g.Date(m) - g.Date(out.IntervalStart);
 
-    GaugeSet calculated = TrimmedCopy(g);
-    CalcEveryDate(calculated, input);
-    auto value = [&](int j, int i, int d) {
-        return i > n ? 0.0 : double(MovementResult(calculated, input, j, i, d));
-    };
+    const MovementProfiles movement(g, input);
+    auto value = [&](int j, int i, int d) { return i > n ? 0.0 : movement.At(j, i, d); };
     for (int d = 0; d < 2; ++d) {
         double largest = 0;
         int candidate = 0;

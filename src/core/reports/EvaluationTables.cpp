@@ -65,6 +65,34 @@ EvaluationTable CheckValuesTable(const CheckValues& values, const EvaluationSour
     return t;
 }
 
+EvaluationTable FaceDisplacementTable(const FaceDisplacements& faces,
+                                      const EvaluationSource& source) {
+    EvaluationTable t;
+    t.Title = QStringLiteral("面ごとの変位");
+    t.Notes = SetNotes(source);
+    t.Notes << QStringLiteral("0°面、180°面それぞれの読みだけで求めた変位量 (mm)。"
+                              "合成は両面の半差による変位量");
+    t.Columns = {Number(QStringLiteral("番号"), {}, 12), Text(QStringLiteral("測定日"), 24),
+                 Number(QStringLiteral("深度"), QStringLiteral("(m)"), 16)};
+    for (int d = 0; d < 2; ++d)
+        for (const QString& face :
+             {QStringLiteral("0°"), QStringLiteral("180°"), QStringLiteral("合成")})
+            t.Columns.push_back(Number(DirectionText(source, d), face, 20));
+    // The rows come date by date, depth by depth, A before B.
+    for (std::size_t k = 0; k + 1 < faces.Rows.size(); k += 2) {
+        const FaceDisplacementRow& a = faces.Rows[k];
+        const FaceDisplacementRow& b = faces.Rows[k + 1];
+        QStringList cells{QString::number(a.DateIndex), DateText(source, a.DateIndex),
+                          FormatNumber(a.Depth, u"0.00")};
+        for (const FaceDisplacementRow* row : {&a, &b})
+            cells << FormatNumber(row->Face0, u"0.00") << FormatNumber(row->Face180, u"0.00")
+                  << FormatNumber(row->Combined, u"0.00");
+        t.Cells.push_back(cells);
+        t.Marked.push_back(false);
+    }
+    return t;
+}
+
 EvaluationTable BiasProposalTable(const BiasProposals& proposals, const EvaluationSource& source) {
     EvaluationTable t;
     const bool tilt = proposals.Inclinometer;

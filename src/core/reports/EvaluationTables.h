@@ -1,11 +1,12 @@
-// The printed tables of the evaluation of a gauge set: check values,
-// proposed bias corrections and the movement assessment, each as a title,
+// The printed tables of the evaluation of a gauge set: check values, face
+// displacements, proposed bias corrections and the movement assessment, each as a title,
 // lines of notes, columns and rows of texts, so that the command line's PDF
 // and the evaluation window's printing show the same page.
 #pragma once
 
 #include "gauge/BiasProposal.h"
 #include "gauge/CheckValues.h"
+#include "gauge/FaceDisplacements.h"
 #include "gauge/MovementAssessment.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ struct EvaluationTable {
 };
 
 EvaluationTable CheckValuesTable(const CheckValues& values, const EvaluationSource& source);
+// One row per date and depth, the faces and their combination of direction A
+// beside those of direction B.
+EvaluationTable FaceDisplacementTable(const FaceDisplacements& faces,
+                                      const EvaluationSource& source);
 EvaluationTable BiasProposalTable(const BiasProposals& proposals, const EvaluationSource& source);
 EvaluationTable MovementTable(const MovementAssessment& assessment,
                               const EvaluationSource& source,
