@@ -63,8 +63,14 @@ void DrawEvaluationPage(Canvas& canvas, const EvaluationTable& table, const Shee
     t.TopCentre(width / 2, TitleTop - m.SheetTop, table.Title);
     t.SetSize(9);
     t.TopRight(width, TitleTop - m.SheetTop + 3, PageCaption(page, m.PageCount));
+    // Notes wider than a narrow table reach out to both sides of it, as far
+    // as the printable area lets them.
+    double widest = 0;
+    for (const QString& note : table.Notes)
+        widest = std::max(widest, t.Width(note));
+    const double notesLeft = std::max(std::min(0.0, (width - widest) / 2), 3 - m.SheetLeft);
     for (int k = 0; k < int(table.Notes.size()); ++k)
-        t.TopLeft(0, TitleTop + NotesGap + k * NoteHeight - m.SheetTop, table.Notes[k]);
+        t.TopLeft(notesLeft, TitleTop + NotesGap + k * NoteHeight - m.SheetTop, table.Notes[k]);
 
     const int rows = plan.LastItem - plan.FirstItem + 1;
     const double bottom = m.RowY[2] + std::max(rows, 0) * m.RowHeight;

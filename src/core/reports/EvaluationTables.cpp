@@ -4,10 +4,15 @@
 #include "common/Numbers.h"
 #include "gauge/GaugeSet.h"
 
+#include <cmath>
+
 namespace {
 
 const QString FlagMark = QStringLiteral("※");
 const QString CandidateMark = QStringLiteral("◎");
+// The lean of the stable zone the inclinometer manuals accept before a zero
+// correction is wanted.
+constexpr double TiltGuideMmPer10m = 2;
 
 QString DateText(const EvaluationSource& source, int date) {
     return source.Gauge ? FormatDate(source.Gauge->Date(date), u"yyyy/m/d") : QString();
@@ -38,11 +43,12 @@ EvaluationTable CheckValuesTable(const CheckValues& values, const EvaluationSour
     EvaluationTable t;
     t.Title = QStringLiteral("チェック値の統計");
     t.Notes = SetNotes(source);
-    t.Notes << QStringLiteral("チェック値 = (測定値 1 + 測定値 2) / 2 の深度方向の統計。"
-                              "標準偏差が全測定の中央値 (%1 %2、%3 %4) の %5 倍を超える測定に %6")
-                   .arg(DirectionText(source, 0), FormatNumber(values.MedianStd[0], u"0.00"),
-                        DirectionText(source, 1), FormatNumber(values.MedianStd[1], u"0.00"),
-                        FormatNumber(values.Factor, u"0.###"), FlagMark);
+    t.Notes << QStringLiteral("チェック値 = (測定値 1 + 測定値 2) / 2 の深度方向の平均と標準偏差")
+            << QStringLiteral("%1 : 標準偏差が全測定の中央値 (%2 %3、%4 %5) の %6 倍を超える測定")
+                   .arg(FlagMark, DirectionText(source, 0),
+                        FormatNumber(values.MedianStd[0], u"0.00"), DirectionText(source, 1),
+                        FormatNumber(values.MedianStd[1], u"0.00"),
+                        FormatNumber(values.Factor, u"0.###"));
     t.Columns = {Number(QStringLiteral("番号"), {}, 12),
                  Text(QStringLiteral("測定日"), 24),
                  Text(QStringLiteral("方向"), 22),
@@ -70,8 +76,8 @@ EvaluationTable FaceDisplacementTable(const FaceDisplacements& faces,
     EvaluationTable t;
     t.Title = QStringLiteral("面ごとの変位");
     t.Notes = SetNotes(source);
-    t.Notes << QStringLiteral("0°面、180°面それぞれの読みだけで求めた変位量 (mm)。"
-                              "合成は両面の半差による変位量");
+    t.Notes << QStringLiteral("0°、180° : それぞれの面の測定値だけで求めた変位量 (mm)")
+            << QStringLiteral("合成 : 両面の半差で求めた変位量 (計算表の変位量)");
     t.Columns = {Number(QStringLiteral("番号"), {}, 12), Text(QStringLiteral("測定日"), 24),
                  Number(QStringLiteral("深度"), QStringLiteral("(m)"), 16)};
     for (int d = 0; d < 2; ++d)
@@ -102,9 +108,13 @@ EvaluationTable BiasProposalTable(const BiasProposals& proposals, const Evaluati
                    .arg(FormatNumber(proposals.ZoneFrom, u"0.00"),
                         FormatNumber(proposals.ZoneTo, u"0.00"))
                    .arg(proposals.ZoneDepths.size());
-    t.Notes << (tilt ? QStringLiteral("不動層の変位の傾き (mm/10m) から求めた偏り。"
-                                      "傾きの目安は 2 mm/10m 以内")
-                     : QStringLiteral("不動層の変化量の平均 (μ) から求めた偏り"));
+    t.Notes << (tilt ? QStringLiteral("偏り : 不動層の変位の傾き (mm/10m) から求めた測定値の偏り")
+                     : QStringLiteral("偏り : 不動層の変化量の平均 (μ) から求めた測定値の偏り"));
+    t.Notes << QStringLiteral("提案補正値 = 現在の補正値 - 偏り。残差 RMS : 偏りでは説明できない"
+                              "不動層の曲がり");
+    if (tilt)
+        t.Notes << QStringLiteral("%1 : 補正前の傾きが目安の %2 mm/10m を超える測定")
+                       .arg(FlagMark, FormatNumber(TiltGuideMmPer10m, u"0.#"));
     const QString unit = tilt ? QStringLiteral("(mm/10m)") : QStringLiteral("(μ)");
     t.Columns = {Number(QStringLiteral("番号"), {}, 12),
                  Text(QStringLiteral("測定日"), 24),
@@ -118,6 +128,7 @@ EvaluationTable BiasProposalTable(const BiasProposals& proposals, const Evaluati
                         24),
                  Number(QStringLiteral("残差 RMS"),
                         tilt ? QStringLiteral("(mm)") : QStringLiteral("(μ)"), 20)};
+    if (tilt) t.Columns.push_back(Text(QStringLiteral("目安"), 12));
     const QStringView zoneMask = tilt ? u"0.00" : u"0.0";
     for (const BiasProposalRow& row : proposals.Rows) {
         t.Cells.push_back(
@@ -126,7 +137,9 @@ EvaluationTable BiasProposalTable(const BiasProposals& proposals, const Evaluati
              FormatNumber(row.CorrectionNow, u"0.00"), FormatNumber(row.CorrectionProposed, u"0.00"),
              FormatNumber(row.ZoneBefore, zoneMask), FormatNumber(row.ZoneAfter, zoneMask),
              FormatNumber(row.ZoneRms, zoneMask)});
-        t.Marked.push_back(false);
+        const bool beyondGuide = tilt && std::fabs(row.ZoneBefore) > TiltGuideMmPer10m;
+        if (tilt) t.Cells.back() << (beyondGuide ? FlagMark : QString());
+        t.Marked.push_back(beyondGuide);
     }
     return t;
 }
@@ -142,15 +155,19 @@ EvaluationTable MovementTable(const MovementAssessment& assessment, const Evalua
                         DateText(source, assessment.IntervalStart),
                         DateText(source, assessment.LastDate),
                         FormatNumber(assessment.IntervalDays, u"0.#"));
-    t.Notes << (tilt ? QStringLiteral("区分 : 速度区分 (極めて遅い 16 mm/年未満、非常に遅い "
-                                      "1.6 m/年未満、遅い 13 m/月未満、…)。%1 : 隣の深度との"
-                                      "変位差が最大の深度 (すべり面の候補)")
-                           .arg(CandidateMark)
-                     : QStringLiteral("区分 (μ/30日) : 確定 %1 以上、準確定 %2 以上、潜在 %3 "
-                                      "以上。%4 : 変化量が最大の深度 (すべり面の候補)")
-                           .arg(FormatNumber(thresholds.Confirmed, u"0.###"),
-                                FormatNumber(thresholds.Probable, u"0.###"),
-                                FormatNumber(thresholds.Latent, u"0.###"), CandidateMark));
+    if (tilt)
+        t.Notes << QStringLiteral("区分 : 地すべりの速度区分 (極めて遅い 16 mm/年未満、"
+                                  "非常に遅い 1.6 m/年未満、遅い 13 m/月未満、…)")
+                << QStringLiteral("%1 : すべり面の候補 (最終測定で下の深度との変位の差が"
+                                  "最大の深度)")
+                       .arg(CandidateMark);
+    else
+        t.Notes << QStringLiteral("区分 (μ/30日) : 確定 %1 以上、準確定 %2 以上、潜在 %3 以上")
+                       .arg(FormatNumber(thresholds.Confirmed, u"0.###"),
+                            FormatNumber(thresholds.Probable, u"0.###"),
+                            FormatNumber(thresholds.Latent, u"0.###"))
+                << QStringLiteral("%1 : すべり面の候補 (最終測定で変化量が最大の深度)")
+                       .arg(CandidateMark);
     const QString unit = tilt ? QStringLiteral("(mm)") : QStringLiteral("(μ)");
     t.Columns = {Text(QStringLiteral("方向"), 22),
                  Number(QStringLiteral("番号"), {}, 12),
