@@ -40,6 +40,14 @@ Limits SettingsLimits() {
     return {state.MaxFiles, state.MaxDepth, state.MaxWLdata};
 }
 
+EvaluationSettings SettingsEvaluation() {
+    CommonState state;
+    state.ProgramFolder = SettingsFolder();
+    // A file that cannot be read was told by SettingsLimits already.
+    if (!state.ProgramFolder.isEmpty()) (void)ReadSettings(state);
+    return state.Evaluation;
+}
+
 OptionTaken TakeLimitOption(const Job& job, const QStringList& args, qsizetype& k, Limits& limits) {
     const QString& option = args[k];
     int* target = option == u"--max-dates"     ? &limits.MaxFiles

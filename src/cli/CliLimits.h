@@ -5,6 +5,8 @@
 
 #include "CliSupport.h"
 
+#include "gauge/EvaluationInput.h"
+
 #include <QStringList>
 
 struct CommonState;
@@ -21,6 +23,10 @@ struct Limits {
 // else the per-user data folder of the program), fitted to the memory as the
 // program fits them; a fallback is told as a warning.
 Limits SettingsLimits();
+
+// The flag factor and strain rate classes of the evaluation jobs, from the
+// same STRSET.INI (the built-in values without one).
+EvaluationSettings SettingsEvaluation();
 
 enum class OptionTaken { NotMine, Taken, Bad };
 // Takes --max-dates N, --max-depths N or --max-records N at args[k] (k moves

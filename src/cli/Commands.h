@@ -16,6 +16,11 @@ int RunRender(const QStringList& args);  // render FILE -o OUT [page options]
 int RunMerge(const QStringList& args);   // merge BASE OTHER -o OUT [--truncate]
 // table, records, annual, datalist: reports as PDF pages or CSV.
 int RunReport(const QString& job, const QStringList& args);
+// The evaluation of a gauge file as CSV or PDF pages.
+int RunChecks(const QStringList& args); // checks FILE -o OUT
+int RunFaces(const QStringList& args);  // faces FILE [--date N] -o OUT
+int RunBias(const QStringList& args);   // bias FILE [--stable-from M] [--stable-to M] [--apply F] -o OUT
+int RunAssess(const QStringList& args); // assess FILE -o OUT
 int RunPrint(const QStringList& args);    // print FILE [--printer NAME] [page options]
 int RunPrinters(const QStringList& args); // printers
 

@@ -1,7 +1,7 @@
 // calc, and the gauge halves of convert and merge.
 #include "Commands.h"
 #include "CsvNumber.h"
-#include "WrongKindMessage.h"
+#include "GaugeInput.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
@@ -19,43 +19,11 @@
 
 namespace {
 
-// A fresh state set up for the instrument the file holds, as the launcher
-// sets it up for a gauge job.
+using cli::IsGaugeInput;
+using cli::ReadGauge;
+
 std::unique_ptr<CommonState> StateFor(const QString& path, const cli::Limits& limits) {
-    auto state = std::make_unique<CommonState>();
-    cli::ApplyLimits(*state, limits);
-    const int instrument = GaugeInstrumentOfFile(path);
-    state->JobKind = GaugeJob(instrument);
-    state->DrawKind = instrument;
-    state->GaugeExtension = instrument == 1 ? QStringLiteral("TLE") : QStringLiteral("STE");
-    state->Styles.DirectionTexts[0] = state->Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
-    state->Styles.DirectionTexts[1] = state->Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
-    StartGaugeJob(*state);
-    return state;
-}
-
-const QString GaugeFiles = QStringLiteral("パイプ歪計・孔内傾斜計のデータファイル (.STE/.TLE、"
-                                          "テキスト形式、旧形式) です");
-
-// A file that tells by its tag that it holds no gauge data gets a message
-// naming what it is; false then.
-bool IsGaugeInput(const QString& path, const char* job) {
-    if (!QFileInfo(path).isFile()) return true; // the reader tells it is missing
-    FileFamily family = FamilyByContent(path);
-    if (family == FileFamily::Unknown) family = FamilyByExtension(path);
-    if (family == FileFamily::Unknown || family == FileFamily::Gauge) return true;
-    cli::FileMessage(path, cli::WrongKindMessage(family, job, GaugeFiles.chopped(2)));
-    return false;
-}
-
-// Reads a gauge file; faults and a cut read are told. False on a fault.
-bool ReadGauge(CommonState& state, const QString& path, ReadCut& cut) {
-    if (MaybeFileError error = ReadGaugeFile(state, path, &cut)) {
-        cli::ReportFileError(*error);
-        return false;
-    }
-    if (cut.Any()) cli::Warning(path + QStringLiteral(": ") + ReadCutMessage(cut, state.Limits()));
-    return true;
+    return cli::GaugeStateFor(path, limits);
 }
 
 // The output of a gauge job must be of the gauge family.

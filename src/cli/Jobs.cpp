@@ -90,6 +90,48 @@ const cli::Job Jobs[] = {
      "[--max-records N]",
      "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します",
      "  -o, --output OUT  .pdf または .csv\n" PAPER_OPTIONS CSV_OPTION, RunDataListJob},
+    {"checks",
+     "FILE.STE|FILE.TLE -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
+     "[--max-dates N] [--max-depths N]",
+     "測定ごと・方向ごとのチェック値 (2 つの測定値の平均) の平均、標準偏差と判定を書き出します",
+     "  -o, --output OUT  .csv (UTF-8) または .pdf\n"
+     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     "                    標準偏差が全測定の中央値の CheckFactor 倍 (STRSET.INI、既定 3) を\n"
+     "                    超える測定の flag が 1 になります\n" PAPER_OPTIONS,
+     RunChecks},
+    {"faces",
+     "FILE.TLE [--date N] -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
+     "[--max-dates N] [--max-depths N]",
+     "孔内傾斜計の 0°面と 180°面それぞれの変位量 (mm) と合成した変位量を書き出します",
+     "  -o, --output OUT  .csv (UTF-8) または .pdf\n"
+     "  --date N          この番号の日付だけ (既定: すべての日付)\n"
+     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n" PAPER_OPTIONS,
+     RunFaces},
+    {"bias",
+     "FILE.STE|FILE.TLE [--stable-from M] [--stable-to M] [--apply OUT.STE|OUT.TLE] "
+     "-o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] [--max-dates N] "
+     "[--max-depths N]",
+     "不動層の変位の傾き (傾斜計) または変化量の平均 (歪計) からゼロ補正値を提案します",
+     "  -o, --output OUT      .csv (UTF-8) または .pdf\n"
+     "  --stable-from M       不動層の上端の深度 m (既定: 最深部の 5 m 上)\n"
+     "  --stable-to M         不動層の下端の深度 m (既定: 最深部)\n"
+     "                        不動層には深度が 3 点以上要ります\n"
+     "  --apply F             提案した補正値に置き換えたデータを F (.STE か .TLE) に\n"
+     "                        書き出します。補正値のほかは変わりません。入力ファイルには\n"
+     "                        書きません\n"
+     "  --ref N               基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     PAPER_OPTIONS,
+     RunBias},
+    {"assess",
+     "FILE.STE|FILE.TLE -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
+     "[--max-dates N] [--max-depths N]",
+     "最終測定の深度ごとの変位 (変化量)、30 日あたりの速度、区分とすべり面の候補を書き出します",
+     "  -o, --output OUT  .csv (UTF-8) または .pdf\n"
+     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
+     "                    歪計の区分は STRSET.INI の KakuteiRate、JunkakuteiRate、\n"
+     "                    SenzaiRate (既定 5000、1000、100 μ/30日) 以上で確定、準確定、潜在\n"
+     PAPER_OPTIONS,
+     RunAssess},
     {"print",
      "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] "
      "[--zoom PERCENT | --fit] "

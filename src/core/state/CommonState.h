@@ -7,6 +7,7 @@
 #include "common/Job.h"
 #include "common/PlotDefaults.h"
 #include "common/StyleTables.h"
+#include "gauge/EvaluationInput.h"
 #include "gauge/GaugeSet.h"
 #include "gauge/GaugePlotSettings.h"
 #include "common/RowStyle.h"
@@ -78,6 +79,9 @@ struct CommonState {
     // names of the open set are Styles.DirectionTexts[0..1].
     GaugeSet GaugeData;
     GaugePlotSettings GaugePlot;
+    // The flag factor of the check values and the strain rate classes of the
+    // evaluation, kept in the settings file.
+    EvaluationSettings Evaluation;
 
     // --- time-series data (SeriesData, SeriesPlotSettings) ---
     // The open level and rain series and the buffers sized from MaxWLdata.

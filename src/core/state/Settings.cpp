@@ -25,6 +25,10 @@ struct Key {
     bool printer; // written only with NewPrinterHandling 1
     std::function<void(CommonState&, QStringView)> read;
     std::function<QString(const CommonState&)> write;
+    // Keys added after the file's layout was fixed are written only when they
+    // hold something else than their default, so that a file of a first run
+    // stays as it always was.
+    std::function<bool(const CommonState&)> atDefault = nullptr;
 };
 
 // Values are 16-bit integers in the files of the program; a value that does not
@@ -163,6 +167,28 @@ const std::vector<Key>& Keys() {
             u"ApliPBin", [](auto& s) -> auto& { return s.Printer.PaperBin; }, anyInt, true));
         k.push_back(IntKey(
             u"ApliPOrient", [](auto& s) -> auto& { return s.Printer.Orientation; }, anyInt, true));
+        // The evaluation of the gauge window: the flag factor of the check
+        // values and the strain rates (μ per 30 days) of 確定, 準確定 and 潜在.
+        const EvaluationSettings builtIn;
+        const auto evaluationKey = [&](const char16_t* name, auto ref, double byDefault) {
+            Key key = RealKey(name, ref, u"0.###", 0);
+            key.atDefault = [ref, byDefault](const CommonState& s) {
+                return ref(s) == byDefault;
+            };
+            k.push_back(key);
+        };
+        evaluationKey(
+            u"CheckFactor", [](auto& s) -> auto& { return s.Evaluation.CheckFlagFactor; },
+            builtIn.CheckFlagFactor);
+        evaluationKey(
+            u"KakuteiRate", [](auto& s) -> auto& { return s.Evaluation.StrainRates.Confirmed; },
+            builtIn.StrainRates.Confirmed);
+        evaluationKey(
+            u"JunkakuteiRate", [](auto& s) -> auto& { return s.Evaluation.StrainRates.Probable; },
+            builtIn.StrainRates.Probable);
+        evaluationKey(
+            u"SenzaiRate", [](auto& s) -> auto& { return s.Evaluation.StrainRates.Latent; },
+            builtIn.StrainRates.Latent);
         return k;
     }();
     return keys;
@@ -207,6 +233,7 @@ QString SettingsText(const CommonState& state) {
     QString text;
     for (const Key& key : Keys()) {
         if (key.printer && state.NewPrinterHandling != 1) continue;
+        if (key.atDefault && key.atDefault(state)) continue;
         text += QStringView(key.name).toString() + QLatin1Char('=') + key.write(state) +
                 QLatin1String("\r\n");
     }
