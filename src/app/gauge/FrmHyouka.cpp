@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
+#include <optional>
 
 FrmHyouka::~FrmHyouka() = default;
 
@@ -50,7 +52,9 @@ void FrmHyouka::ProposeAgain() {
     // An empty field takes the default zone; anything else must be a depth.
     StableZone zone;
     QStringList wrong;
-    for (auto [field, bound] : {std::pair{TxbZoneFrom_, &zone.From}, {TxbZoneTo_, &zone.To}}) {
+    const std::pair<QLineEdit*, std::optional<double>*> bounds[] = {{TxbZoneFrom_, &zone.From},
+                                                                    {TxbZoneTo_, &zone.To}};
+    for (auto [field, bound] : bounds) {
         const QString text = field->text().trimmed();
         if (text.isEmpty()) continue;
         if (const auto value = ParseNumber(text))

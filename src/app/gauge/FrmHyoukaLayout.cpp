@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -132,7 +133,9 @@ QWidget* FrmHyouka::BuildBiasPage() {
 
     CmdAllOn_ = NamedButton(page, QStringLiteral("CmdAllOn"), QStringLiteral("すべて選択(&S)"));
     CmdAllOff_ = NamedButton(page, QStringLiteral("CmdAllOff"), QStringLiteral("選択解除(&X)"));
-    for (auto [button, state] : {std::pair{CmdAllOn_, Qt::Checked}, {CmdAllOff_, Qt::Unchecked}})
+    const std::pair<QPushButton*, Qt::CheckState> choices[] = {{CmdAllOn_, Qt::Checked},
+                                                                {CmdAllOff_, Qt::Unchecked}};
+    for (auto [button, state] : choices)
         connect(button, &QPushButton::clicked, this, [this, state] {
             const QSignalBlocker quiet(GrdBias_);
             for (int r = 0; r < GrdBias_->rowCount(); ++r)
