@@ -29,8 +29,8 @@ void ShowEvaluationTable(QTableWidget* grid, const EvaluationTable& table, int l
             auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(table.Columns[std::size_t(c)].Numeric
-                                       ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                       : int(Qt::AlignCenter));
+                                       ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
+                                       : Qt::Alignment(Qt::AlignCenter));
             if (marked) item->setBackground(MarkedRow);
             grid->setItem(r, leading + c, item);
         }

@@ -25,6 +25,23 @@ QByteArray BytesOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Runs check on the evaluation window once it is up and active, then closes
+// it, so that a failed check does not leave the window waiting.
+void WhenEvaluation(const std::function<void(FrmHyouka*)>& check) {
+    WhenModal<FrmHyouka>([check](FrmHyouka* window) {
+        window->activateWindow();
+        for (int i = 0; i < 50 && !window->isActiveWindow(); ++i) QTest::qWait(20);
+        EXPECT_TRUE(window->isActiveWindow());
+        check(window);
+        if (window->isVisible()) window->accept();
+    });
+}
+
+// An access key pressed where the focus is, as from the keyboard.
+void AltKey(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+}
+
 template <typename T> T* Child(QWidget* window, const char* name) {
     T* child = window->findChild<T*>(QLatin1String(name));
     EXPECT_NE(child, nullptr) << name;
@@ -55,7 +72,7 @@ TEST(EvaluationWindow, TheMenuOpensItsPagesOnBothInstruments) {
         const int depths = w.state->GaugeData.DepthCount;
         ASSERT_GT(dates, 2);
         bool opened = false;
-        WhenModal<FrmHyouka>([&](FrmHyouka* window) {
+        WhenEvaluation([&](FrmHyouka* window) {
             opened = true;
             auto* tabs = Child<QTabWidget>(window, "TabPages");
             EXPECT_EQ(tabs->count(), 4);
@@ -67,13 +84,13 @@ TEST(EvaluationWindow, TheMenuOpensItsPagesOnBothInstruments) {
             EXPECT_EQ(bias->item(0, 0)->checkState(), Qt::Unchecked);
             EXPECT_FALSE(Child<QPushButton>(window, "CmdApply")->isEnabled());
             // The figure page by its access key: a drawn page, not a blank one.
-            QTest::keyClick(window, Qt::Key_4, Qt::AltModifier);
+            AltKey(Qt::Key_4);
             EXPECT_EQ(tabs->currentIndex(), int(FrmHyouka::FigurePage));
             QWidget* picture = Child<QWidget>(window, "PicFigure");
             QApplication::processEvents();
             EXPECT_GT(picture->height(), 200);
             EXPECT_GT(Inked(picture), 400);
-            QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+            AltKey(Qt::Key_C);
         });
         w.Run("mnuHyouka");
         EXPECT_TRUE(opened);
@@ -94,8 +111,8 @@ TEST(EvaluationWindow, ApplyingOneRowChangesOnlyThatCorrectionUntilSaved) {
     const GaugeSet original = w.state->GaugeData;
     BiasProposalRow chosen;
     int applied = 0;
-    WhenModal<FrmHyouka>([&](FrmHyouka* window) {
-        QTest::keyClick(window, Qt::Key_2, Qt::AltModifier);
+    WhenEvaluation([&](FrmHyouka* window) {
+        AltKey(Qt::Key_2);
         auto* grid = Child<QTableWidget>(window, "GrdBias");
         ASSERT_GT(grid->rowCount(), 5);
         // The fourth row's box, ticked from the keyboard.
@@ -112,7 +129,7 @@ TEST(EvaluationWindow, ApplyingOneRowChangesOnlyThatCorrectionUntilSaved) {
         EXPECT_FALSE(apply->isEnabled());
         EXPECT_EQ(grid->item(3, 0)->checkState(), Qt::Unchecked);
         EXPECT_NEAR(window->Proposals().Rows.at(3).Bias, 0, 1e-3);
-        QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+        AltKey(Qt::Key_C);
     });
     w.Run("mnuHyouka");
     ASSERT_EQ(applied, 1);
@@ -156,14 +173,14 @@ TEST(EvaluationWindow, AZoneOfTooFewDepthsIsRefusedWithItsReason) {
     QTemporaryDir dir;
     GaugeWindow w(1);
     w.Open(CopySample(dir, "BV-2.TLE"));
-    WhenModal<FrmHyouka>([&](FrmHyouka* window) {
-        QTest::keyClick(window, Qt::Key_2, Qt::AltModifier);
+    WhenEvaluation([&](FrmHyouka* window) {
+        AltKey(Qt::Key_2);
         // Alt+U reaches the upper bound through its caption.
-        QTest::keyClick(window, Qt::Key_U, Qt::AltModifier);
+        AltKey(Qt::Key_U);
         auto* from = Child<QLineEdit>(window, "TxbZoneFrom");
         EXPECT_EQ(QApplication::focusWidget(), from);
         QTest::keyClicks(from, QStringLiteral("15.5"));
-        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        AltKey(Qt::Key_D);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("16"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(window->Proposals().Error.isEmpty());
