@@ -92,6 +92,10 @@ void FrmHyouka::ShowBiasProposals() {
     LblBias_->setPalette(palette);
     LblBias_->setText(proposals_.Error.isEmpty() ? biasTable_.Notes.join(u'\n') : proposals_.Error);
     ChoiceChanged();
+    // The figure marks the zone the proposals were formed in.
+    figure_.ZoneFrom = proposals_.Error.isEmpty() ? proposals_.ZoneFrom : 0;
+    figure_.ZoneTo = proposals_.Error.isEmpty() ? proposals_.ZoneTo : 0;
+    PicFigure_->update();
 }
 
 std::vector<bool> FrmHyouka::ChosenRows() const {

@@ -116,7 +116,8 @@ void DrawPanelCurves(Canvas& canvas, const EvaluationFigureLayout& layout,
     if (panel.Kind == EvaluationPanelKind::Faces) {
         const auto& faces = v.Faces[d];
         DrawCurve(canvas, layout, panel, v.Depths, faces[2], Pen(1, 0, FacesMeanColor));
-        DrawCurve(canvas, layout, panel, v.Depths, faces[0], Pen(2, 0, Face0Color));
+        // The 180° face dashed over a wider 0° face: both show where they meet.
+        DrawCurve(canvas, layout, panel, v.Depths, faces[0], Pen(EmphasisWidth, 0, Face0Color));
         DrawCurve(canvas, layout, panel, v.Depths, faces[1], Pen(2, 1, Face180Color));
         return;
     }
@@ -126,7 +127,22 @@ void DrawPanelCurves(Canvas& canvas, const EvaluationFigureLayout& layout,
     // Oldest first, so the newest lies on top.
     for (int k = 0; k < count; ++k)
         DrawCurve(canvas, layout, panel, v.Depths, curves[std::size_t(k)].Values,
-                  Pen(k == count - 1 ? 2 : 1, 0, DateRampColor(k, count)));
+                  Pen(k == count - 1 ? EmphasisWidth : 1, 0, DateRampColor(k, count)));
+}
+
+// The bounds of the stable zone across the profiles, named at the right.
+void DrawStableZone(Canvas& canvas, const EvaluationFigureLayout& layout,
+                    const EvaluationPanel& panel, const EvaluationFigureValues& v) {
+    if (!v.HasZone()) return;
+    const PenSpec pen = Pen(1, 3, StableZoneColor);
+    double top = panel.Box.bottom();
+    for (double depth : {v.ZoneFrom, v.ZoneTo}) {
+        const double y = std::clamp(layout.YOf(panel, depth), panel.Box.top(), panel.Box.bottom());
+        canvas.DrawLine({panel.Box.left(), y}, {panel.Box.right(), y}, pen);
+        top = std::min(top, y);
+    }
+    Text(canvas, panel.Box.right() - 0.8, top + 2, QStringLiteral("不動層"), TickPt, 1,
+         StableZoneColor);
 }
 
 // The legend column: the dates with their ramp colours (thinned to every n-th
@@ -157,7 +173,7 @@ void DrawLegend(Canvas& canvas, const EvaluationFigureLayout& layout,
         if (k % every != 0 && k != count - 1) continue;
         const int color = DateRampColor(k, count);
         canvas.DrawLine({box.left(), y}, {box.left() + SampleLength, y},
-                        Pen(k == count - 1 ? 2 : 1, 0, color));
+                        Pen(k == count - 1 ? EmphasisWidth : 1, 0, color));
         QString label = DateText(curves[std::size_t(k)].Date);
         if (flagged(k)) label += QStringLiteral(" ※");
         Text(canvas, box.left() + SampleLength + 1.5, y, label, LegendPt, -1);
@@ -181,7 +197,7 @@ void DrawLegend(Canvas& canvas, const EvaluationFigureLayout& layout,
         const struct {
             QString label;
             PenSpec pen;
-        } faces[] = {{QStringLiteral("0ﾟ"), Pen(2, 0, Face0Color)},
+        } faces[] = {{QStringLiteral("0ﾟ"), Pen(EmphasisWidth, 0, Face0Color)},
                      {QStringLiteral("180ﾟ"), Pen(2, 1, Face180Color)},
                      {QStringLiteral("変位量"), Pen(1, 0, FacesMeanColor)}};
         for (const auto& face : faces) {
@@ -228,6 +244,8 @@ void DrawEvaluationFigure(Canvas& canvas, const EvaluationFigureValues& values, 
     }
     for (const EvaluationPanel& panel : layout.Panels) {
         DrawPanelFrame(canvas, layout, panel, values.Inclinometer);
+        if (panel.Kind == EvaluationPanelKind::Profiles)
+            DrawStableZone(canvas, layout, panel, values);
         DrawPanelCurves(canvas, layout, panel, values);
     }
     DrawLegend(canvas, layout, values);

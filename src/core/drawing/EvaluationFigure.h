@@ -10,11 +10,14 @@
 
 #include <QSizeF>
 
-// Palette colours and widths of the face curves: 0° face, 180° face and the
-// displacement of both.
+// Palette colours of the face curves: 0° face, 180° face and the
+// displacement of both; and of the lines that mark the stable zone.
 inline constexpr int Face0Color = 9;    // blue
 inline constexpr int Face180Color = 12; // red
 inline constexpr int FacesMeanColor = 0;
+inline constexpr int StableZoneColor = 8; // grey
+// Line width of the newest date and of the faces: they stand out of the ramp.
+inline constexpr int EmphasisWidth = 3;
 
 // Draws the figure on a canvas that spans a page of paperMm. Values that hold
 // an error draw the title and the error text only.

@@ -38,6 +38,11 @@ struct EvaluationFigureValues {
     // combined displacement of FaceDate (the last chosen date); empty otherwise.
     int FaceDate = 0;
     std::array<std::array<std::vector<double>, 3>, 2> Faces;
+    // The stable zone the bias proposals were formed in (m), marked on the
+    // profiles; none when ZoneTo is not below ZoneFrom.
+    double ZoneFrom = 0;
+    double ZoneTo = 0;
+    bool HasZone() const { return ZoneTo > ZoneFrom; }
 };
 
 // The dates a figure of these settings draws (first to last, every n-th,

@@ -18,7 +18,7 @@ constexpr double PanelCaption = 6; // the panel's title above its frame
 constexpr double TickLabels = 6;   // the value labels under the frame
 constexpr double DepthLabels = 9;  // the depth labels left of the frame
 constexpr double PanelGap = 3;
-constexpr double MmPerValueInterval = 12;
+constexpr double MmPerValueInterval = 8;
 
 struct Extent {
     double Low = std::numeric_limits<double>::infinity();

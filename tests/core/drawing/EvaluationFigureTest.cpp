@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -166,7 +167,8 @@ TEST(EvaluationFigure, ProfilesOfTheChosenDatesGoFromOldToNewInTheRamp) {
         EXPECT_EQ(dates, (std::vector<int>{2, 3, 4, 5}));
         EXPECT_EQ(curves.front()->Pen.ColorIndex, DateRampColors.front());
         EXPECT_EQ(curves.back()->Pen.ColorIndex, 12);
-        EXPECT_EQ(curves.back()->Pen.WidthPx, 2); // the newest stands out
+        EXPECT_EQ(curves.back()->Pen.WidthPx, EmphasisWidth); // the newest stands out
+        EXPECT_EQ(curves.front()->Pen.WidthPx, 1);
         // The lean grows with the date, so the newest curve lies farthest out at the top.
         EXPECT_GT(std::abs(profiles.back().Values.front()), std::abs(profiles.front().Values.front()));
     }
@@ -278,6 +280,44 @@ TEST(EvaluationFigure, AxesHoldEveryCurveAndPanelsStayOnThePage) {
         for (const auto& t : canvas.Texts)
             EXPECT_TRUE(page.contains(QRectF(t.TopLeft, t.Size))) << t.Content.toStdString();
     }
+}
+
+TEST(EvaluationFigure, TheStableZoneIsMarkedOnTheProfilesOnly) {
+    const GaugeSet g = SampleSet(3);
+    EvaluationFigureValues v = EvaluationFigureValuesOf(InputOf(g, 1), {1, 2, 3}, Directions);
+    auto zoneLines = [](const RecordingCanvas& canvas) {
+        std::vector<RecordingCanvas::Line> found;
+        for (const auto& line : canvas.Lines)
+            if (line.Pen.ColorIndex == StableZoneColor && line.Pen.Style == 3) found.push_back(line);
+        return found;
+    };
+    RecordingCanvas without;
+    DrawEvaluationFigure(without, v, A4);
+    EXPECT_TRUE(zoneLines(without).empty());
+
+    v.ZoneFrom = 6.5;
+    v.ZoneTo = 10;
+    RecordingCanvas with;
+    DrawEvaluationFigure(with, v, A4);
+    const EvaluationFigureLayout layout = LayOutEvaluationFigure(v, A4);
+    const auto lines = zoneLines(with);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int d = 0; d < 2; ++d) {
+        const EvaluationPanel* panel = layout.PanelOf(EvaluationPanelKind::Profiles, d);
+        for (double depth : {6.5, 10.0}) {
+            const double y = layout.YOf(*panel, depth);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const RecordingCanvas::Line& l) {
+                                        return std::abs(l.From.y() - y) < 1e-9 &&
+                                               std::abs(l.To.y() - y) < 1e-9 &&
+                                               std::abs(l.From.x() - panel->Box.left()) < 1e-9 &&
+                                               std::abs(l.To.x() - panel->Box.right()) < 1e-9;
+                                    }),
+                      1)
+                << d << " " << depth;
+        }
+    }
+    EXPECT_EQ(with.TextsOf(QStringLiteral("不動層")).size(), 2u);
 }
 
 TEST(EvaluationFigure, AnUnevaluableSetDrawsItsReasonInsteadOfPanels) {
