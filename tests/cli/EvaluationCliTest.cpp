@@ -230,9 +230,15 @@ TEST_F(EvaluationCli, ApplyWritesTheCorrectionsElsewhereAndNeverOverTheInput) {
         Cli({"bias", Sample("BV-1.STE"), "--apply", Path("x.TLE"), "-o", Path("no.csv")});
     EXPECT_EQ(wrongKind.status, 1);
     EXPECT_TRUE(wrongKind.err.contains(QStringLiteral(".STE"))) << wrongKind.err.toStdString();
+    // Nor is a set cut at a limit written again: what was cut would be lost.
+    const CliRun cut = Cli({"bias", input, "--max-dates", "10", "--apply", Path("cut.TLE"), "-o",
+                            Path("no.csv")});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_TRUE(cut.err.contains(QStringLiteral("上限で切れた"))) << cut.err.toStdString();
     EXPECT_EQ(Bytes(input), original);
     EXPECT_FALSE(QFile::exists(Path("no.csv")));
     EXPECT_FALSE(QFile::exists(Path("x.TLE")));
+    EXPECT_FALSE(QFile::exists(Path("cut.TLE")));
 }
 
 TEST_F(EvaluationCli, BadInputGivesOneLineAndNoOutput) {
