@@ -36,6 +36,7 @@ struct EvaluationOptions {
     std::optional<int> PaperCode;
     bool Landscape = false;
     cli::Limits Limits;
+    bool InputCut = false; // a limit cut the read
 };
 
 bool IsCsv(const QString& path) {
@@ -179,11 +180,11 @@ bool SaveOutput(const EvaluationOptions& o, const CommonState& state, const QStr
 }
 
 // Reads the input of a job; null after a message when it cannot be evaluated.
-std::unique_ptr<CommonState> ReadInput(const EvaluationOptions& o, const char* job) {
+// cut tells what a limit cut off (a warning was given).
+std::unique_ptr<CommonState> ReadInput(const EvaluationOptions& o, const char* job, ReadCut& cut) {
     if (!cli::IsInputFile(o.Input) || !cli::IsGaugeInput(o.Input, job)) return nullptr;
     std::unique_ptr<CommonState> state = cli::GaugeStateFor(o.Input, o.Limits);
     state->Evaluation = cli::SettingsEvaluation();
-    ReadCut cut;
     if (!cli::ReadGauge(*state, o.Input, cut)) return nullptr;
     CountDates(*state);
     return state;
@@ -203,10 +204,12 @@ int Fail(const QString& path, const QString& error) {
 int Run(const char* jobName, const QStringList& args,
         int (*evaluate)(const EvaluationOptions&, CommonState&)) {
     const cli::Job& job = JobNamed(jobName);
-    const std::optional<EvaluationOptions> options = ParseOptions(job, args);
+    std::optional<EvaluationOptions> options = ParseOptions(job, args);
     if (!options) return cli::ExitUsage;
-    std::unique_ptr<CommonState> state = ReadInput(*options, jobName);
+    ReadCut cut;
+    std::unique_ptr<CommonState> state = ReadInput(*options, jobName, cut);
     if (!state) return cli::ExitFailure;
+    options->InputCut = cut.Any();
     if (!IsCsv(options->Output)) InstallJapaneseFontSubstitutes();
     return evaluate(*options, *state);
 }
@@ -233,6 +236,10 @@ int Faces(const EvaluationOptions& o, CommonState& state) {
 }
 
 int Bias(const EvaluationOptions& o, CommonState& state) {
+    // Written again, a set cut at a limit would lose what was cut.
+    if (!o.Apply.isEmpty() && o.InputCut)
+        return Fail(o.Apply, QStringLiteral("上限で切れたデータは書き出しません (上限は "
+                                            "--max-dates、--max-depths で変えられます)"));
     if (!o.Apply.isEmpty()) {
         const QString own = state.DrawKind == 1 ? QStringLiteral("TLE") : QStringLiteral("STE");
         if (QFileInfo(o.Apply).suffix().toUpper() != own)

@@ -94,10 +94,9 @@ const cli::Job Jobs[] = {
      "FILE.STE|FILE.TLE -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
      "[--max-dates N] [--max-depths N]",
      "測定ごと・方向ごとのチェック値 (2 つの測定値の平均) の平均、標準偏差と判定を書き出します",
-     "  -o, --output OUT  .csv (UTF-8) または .pdf\n"
-     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
-     "                    標準偏差が全測定の中央値の CheckFactor 倍 (STRSET.INI、既定 3) を\n"
-     "                    超える測定の flag が 1 になります\n" PAPER_OPTIONS,
+     "  -o, --output OUT  .csv (UTF-8) または .pdf。flag は、標準偏差が全測定の中央値の\n"
+     "                    CheckFactor 倍 (STRSET.INI、既定 3) を超える測定で 1\n"
+     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n" PAPER_OPTIONS,
      RunChecks},
     {"faces",
      "FILE.TLE [--date N] -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
@@ -126,11 +125,11 @@ const cli::Job Jobs[] = {
      "FILE.STE|FILE.TLE -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
      "[--max-dates N] [--max-depths N]",
      "最終測定の深度ごとの変位 (変化量)、30 日あたりの速度、区分とすべり面の候補を書き出します",
-     "  -o, --output OUT  .csv (UTF-8) または .pdf\n"
-     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
-     "                    歪計の区分は STRSET.INI の KakuteiRate、JunkakuteiRate、\n"
-     "                    SenzaiRate (既定 5000、1000、100 μ/30日) 以上で確定、準確定、潜在\n"
-     PAPER_OPTIONS,
+     "  -o, --output OUT  .csv (UTF-8) または .pdf。歪計の class は、速度が STRSET.INI の\n"
+     "                    KakuteiRate、JunkakuteiRate、SenzaiRate (既定 5000、1000、\n"
+     "                    100 μ/30日) 以上で確定、準確定、潜在。傾斜計の class は地すべりの\n"
+     "                    速度区分 (極めて遅い 16 mm/年未満、非常に遅い 1.6 m/年未満、…)\n"
+     "  --ref N           基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n" PAPER_OPTIONS,
      RunAssess},
     {"print",
      "FILE [--printer NAME] [--paper A4|A3|B4|...] [--landscape] [--copies N] "

@@ -171,7 +171,8 @@ const std::vector<Key>& Keys() {
         // values and the strain rates (μ per 30 days) of 確定, 準確定 and 潜在.
         const EvaluationSettings builtIn;
         const auto evaluationKey = [&](const char16_t* name, auto ref, double byDefault) {
-            Key key = RealKey(name, ref, u"0.###", 0);
+            // Zero would flag every survey or class every depth: only more than 0 is taken.
+            Key key = RealKey(name, ref, u"0.###", std::numeric_limits<double>::min());
             key.atDefault = [ref, byDefault](const CommonState& s) {
                 return ref(s) == byDefault;
             };
