@@ -4,8 +4,10 @@
 // the file as it was.
 #include "GaugeWindowHelpers.h"
 #include "gauge/FrmHyouka.h"
+#include "support/PdfCheck.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -196,6 +198,47 @@ TEST(EvaluationWindow, AZoneOfTooFewDepthsIsRefusedWithItsReason) {
         window->accept();
     });
     w.Run("mnuHyouka");
+}
+
+void WaitForFile(const QString& path) {
+    for (int i = 0; i < 250 && !QFile::exists(path); ++i)
+        QTest::qWait(20);
+}
+
+// Pages of a PDF file (pdfinfo), 0 when it cannot be read.
+int PdfPages(const QString& pdf) {
+    const auto info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    if (!info) return 0;
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(*info));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+TEST(EvaluationWindow, PrintsThePageShownOrEveryTableAndTheFigure) {
+    if (!RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-v")})) GTEST_SKIP() << "no pdfinfo";
+    QTemporaryDir dir;
+    GaugeWindow w(1);
+    w.Open(CopySample(dir, "BV-2.TLE"));
+    const QString shown = dir.filePath(QStringLiteral("shown.pdf"));
+    const QString every = dir.filePath(QStringLiteral("every.pdf"));
+    WhenEvaluation([&](FrmHyouka* window) {
+        window->Printer().setOutputFormat(QPrinter::PdfFormat);
+        AltKey(Qt::Key_4);
+        // An access key clicks its button a moment later.
+        window->Printer().setOutputFileName(shown);
+        AltKey(Qt::Key_P);
+        WaitForFile(shown);
+        window->Printer().setOutputFileName(every);
+        AltKey(Qt::Key_A);
+        WaitForFile(every);
+    });
+    w.Run("mnuHyouka");
+    EXPECT_EQ(PdfPages(shown), 1);
+    const auto text = RunTool(QStringLiteral("pdftotext"), {shown, QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(QString::fromUtf8(*text).contains(QStringLiteral("評価図")));
+    // The three tables (at least a page each) and the figure.
+    EXPECT_GE(PdfPages(every), 4);
 }
 
 } // namespace
