@@ -130,7 +130,7 @@ void DrawPanelCurves(Canvas& canvas, const EvaluationFigureLayout& layout,
                   Pen(k == count - 1 ? EmphasisWidth : 1, 0, DateRampColor(k, count)));
 }
 
-// The bounds of the stable zone across the profiles, named at the right.
+// The bounds of the stable zone across the profiles, with its name.
 void DrawStableZone(Canvas& canvas, const EvaluationFigureLayout& layout,
                     const EvaluationPanel& panel, const EvaluationFigureValues& v) {
     if (!v.HasZone()) return;
@@ -141,7 +141,9 @@ void DrawStableZone(Canvas& canvas, const EvaluationFigureLayout& layout,
         canvas.DrawLine({panel.Box.left(), y}, {panel.Box.right(), y}, pen);
         top = std::min(top, y);
     }
-    Text(canvas, panel.Box.right() - 0.8, top + 2, QStringLiteral("不動層"), TickPt, 1,
+    // Above the upper bound at the left, where the profiles of a settled
+    // bottom rarely reach.
+    Text(canvas, panel.Box.left() + 0.8, top - 1.8, QStringLiteral("不動層"), TickPt, -1,
          StableZoneColor);
 }
 
