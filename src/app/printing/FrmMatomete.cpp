@@ -266,6 +266,10 @@ void FrmMatomete::OpenClick() {
     const QString path =
         QFileDialog::getOpenFileName(this, FileDialogTitle(false), QString(), LayoutFilters);
     if (path.isEmpty()) return;
+    OpenLayoutFile(path);
+}
+
+void FrmMatomete::OpenLayoutFile(const QString& path) {
     const MaybeFileError error = ReadLayoutFile(state_.Sheet, path);
     ShowLayout();
     if (error) ShowFileError(this, *error);
