@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -25,6 +26,11 @@ bool WriteSvg(const QString& path) {
     svg.setTitle(QStringLiteral("Pelvaro"));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
+    // The icon has no text, but the generator writes the font of every
+    // group; without one it would write a size of -1, which readers warn of.
+    QFont font;
+    font.setPointSize(10);
+    painter.setFont(font);
     PaintProgramIcon(painter, SvgSize);
     return painter.end();
 }

@@ -27,23 +27,27 @@ QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& byte
     return path;
 }
 
-// A user data folder whose database holds the system's types and ours.
+// One database of the system's types and ours, as the package leaves it in
+// /usr/share/mime: a user folder's database would hide the system's globs.
 class MimeTypes : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         data_ = new QTemporaryDir;
-        const QString packages = data_->filePath(QStringLiteral("mime/packages"));
+        const QString packages = data_->filePath(QStringLiteral("share/mime/packages"));
         QDir().mkpath(packages);
-        QFile::copy(Source + QStringLiteral("/packaging/pelvaro-mime.xml"),
-                    packages + QStringLiteral("/pelvaro.xml"));
-        built_ = QProcess::execute(QStringLiteral("update-mime-database"),
-                                   {data_->filePath(QStringLiteral("mime"))}) == 0;
+        built_ = QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+                             packages + QStringLiteral("/freedesktop.org.xml")) &&
+                 QFile::copy(Source + QStringLiteral("/packaging/pelvaro-mime.xml"),
+                             packages + QStringLiteral("/pelvaro.xml")) &&
+                 QProcess::execute(QStringLiteral("update-mime-database"),
+                                   {data_->filePath(QStringLiteral("share/mime"))}) == 0;
         // Read by Qt when the first database is made, which is below.
-        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", data_->filePath(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", data_->filePath(QStringLiteral("share")).toLocal8Bit());
     }
     static void TearDownTestSuite() { delete data_; }
     void SetUp() override {
-        if (!built_) GTEST_SKIP() << "update-mime-database (shared-mime-info) is missing";
+        if (!built_) GTEST_SKIP() << "shared-mime-info (update-mime-database) is missing";
     }
     static inline QTemporaryDir* data_ = nullptr;
     static inline bool built_ = false;
@@ -73,9 +77,12 @@ TEST_F(MimeTypes, EveryDataFileIsKnownByItsExtensionInAnyCaseAndByItsTag) {
         ASSERT_TRUE(QFile::copy(Sample(c.sample), copy));
         EXPECT_EQ(db.mimeTypeForFile(Sample(c.sample)).name(), QLatin1String(c.type));
         EXPECT_EQ(db.mimeTypeForFile(copy).name(), QLatin1String(c.type));
-        // By name alone, as a file manager asks before reading.
-        EXPECT_EQ(db.mimeTypeForFile(copy, QMimeDatabase::MatchExtension).name(),
-                  QLatin1String(c.type));
+        // By name alone, as a file manager asks before reading (.rdf is
+        // shared with RDF/XML, so that name gives two types).
+        QStringList byName;
+        for (const QMimeType& type : db.mimeTypesForFileName(copy))
+            byName += type.name();
+        EXPECT_TRUE(byName.contains(QLatin1String(c.type))) << byName.join(u' ').toStdString();
         // Text editors are offered as well.
         EXPECT_TRUE(db.mimeTypeForName(QLatin1String(c.type)).inherits(QStringLiteral("text/plain")));
     }

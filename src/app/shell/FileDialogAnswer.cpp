@@ -29,7 +29,7 @@ bool FileDialogAnswer::eventFilter(QObject* watched, QEvent* event) {
             name->setText(path);
         else
             dialog->selectFile(path);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept"); // a slot, protected in QFileDialog
     });
     return false;
 }
