@@ -84,14 +84,24 @@ template <typename T> T* OpenWindow(ProgIndex& launcher) {
 }
 
 void OpenGauge(ProgIndex& launcher, const FileJob& job, const QString& path) {
-    // The strain gauge window is modal: its open command runs once it stands,
-    // inside its own loop.
-    QTimer::singleShot(0, &launcher, [&launcher, path] {
+    const auto open = [&launcher, path] {
         STRmain* window = OpenWindow<STRmain>(launcher);
-        QAction* open = window ? window->findChild<QAction*>(QStringLiteral("mnuOpen")) : nullptr;
-        if (open) OpenThroughDialog(window, QStringLiteral("OpenDialog"), path, [open] { open->trigger(); });
-    });
+        QAction* command = window ? window->findChild<QAction*>(QStringLiteral("mnuOpen")) : nullptr;
+        if (command)
+            OpenThroughDialog(window, QStringLiteral("OpenDialog"), path,
+                              [command] { command->trigger(); });
+    };
+    // The strain gauge window is modal: its open command runs once it
+    // stands, inside its own loop. The inclinometer's returns at once.
+    QTimer modal;
+    modal.setSingleShot(true);
+    QObject::connect(&modal, &QTimer::timeout, &launcher, open);
+    modal.start(0);
     launcher.Button(job.button)->click();
+    if (modal.isActive()) {
+        modal.stop();
+        open();
+    }
 }
 
 void OpenSeries(ProgIndex& launcher, const FileJob& job, const QString& path) {
