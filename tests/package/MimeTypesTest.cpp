@@ -84,7 +84,8 @@ TEST_F(MimeTypes, EveryDataFileIsKnownByItsExtensionInAnyCaseAndByItsTag) {
             byName += type.name();
         EXPECT_TRUE(byName.contains(QLatin1String(c.type))) << byName.join(u' ').toStdString();
         // Text editors are offered as well.
-        EXPECT_TRUE(db.mimeTypeForName(QLatin1String(c.type)).inherits(QStringLiteral("text/plain")));
+        EXPECT_TRUE(
+            db.mimeTypeForName(QLatin1String(c.type)).inherits(QStringLiteral("text/plain")));
     }
 }
 
@@ -101,9 +102,11 @@ TEST_F(MimeTypes, TheTagDecidesWhereTheExtensionIsSharedOrMissing) {
                "<?xml version=\"1.0\"?>\n<rdf:RDF "
                "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"></rdf:RDF>\n"),
          "application/rdf+xml"},
-        {Write(dir, "rain.rdf", "\"RDF001\",\"rain\",\"P-1\"\r\n"), "application/x-pelvaro-precipitation"},
+        {Write(dir, "rain.rdf", "\"RDF001\",\"rain\",\"P-1\"\r\n"),
+         "application/x-pelvaro-precipitation"},
         // No extension: the first item alone tells, quoted as written or not.
-        {Write(dir, "gauge", "\"STR002\",\"survey\",\"BV-1\"\r\n"), "application/x-pelvaro-strain-gauge"},
+        {Write(dir, "gauge", "\"STR002\",\"survey\",\"BV-1\"\r\n"),
+         "application/x-pelvaro-strain-gauge"},
         {Write(dir, "tilt", "TIL002,survey,BV-2\r\n"), "application/x-pelvaro-inclinometer"},
         {Write(dir, "level", "\"WLF001\",\"x\",\"y\"\r\n"), "application/x-pelvaro-water-level"},
         {Write(dir, "series", "\"TDF002\",\"x\",\"y\"\r\n"), "application/x-pelvaro-series"},
@@ -133,10 +136,10 @@ TEST_F(MimeTypes, TheDesktopEntryOpensEveryTypeAndEveryTypeIsDescribed) {
         extensions += type.suffixes();
     }
     extensions.sort();
-    EXPECT_EQ(extensions, (QStringList{QStringLiteral("clm"), QStringLiteral("itg"),
-                                       QStringLiteral("ogf"), QStringLiteral("rdf"),
-                                       QStringLiteral("ste"), QStringLiteral("tde"),
-                                       QStringLiteral("tle"), QStringLiteral("wle")}));
+    EXPECT_EQ(extensions,
+              (QStringList{QStringLiteral("clm"), QStringLiteral("itg"), QStringLiteral("ogf"),
+                           QStringLiteral("rdf"), QStringLiteral("ste"), QStringLiteral("tde"),
+                           QStringLiteral("tle"), QStringLiteral("wle")}));
 }
 
 } // namespace

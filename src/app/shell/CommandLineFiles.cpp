@@ -86,7 +86,8 @@ template <typename T> T* OpenWindow(ProgIndex& launcher) {
 void OpenGauge(ProgIndex& launcher, const FileJob& job, const QString& path) {
     const auto open = [&launcher, path] {
         STRmain* window = OpenWindow<STRmain>(launcher);
-        QAction* command = window ? window->findChild<QAction*>(QStringLiteral("mnuOpen")) : nullptr;
+        QAction* command =
+            window ? window->findChild<QAction*>(QStringLiteral("mnuOpen")) : nullptr;
         if (command)
             OpenThroughDialog(window, QStringLiteral("OpenDialog"), path,
                               [command] { command->trigger(); });
@@ -116,7 +117,8 @@ void OpenSeriesPlot(ProgIndex& launcher, const FileJob& job, const QString& path
     launcher.Button(job.button)->click();
     FrmWLGSet* window = OpenWindow<FrmWLGSet>(launcher);
     auto* open = window ? window->findChild<QPushButton*>(QStringLiteral("CmdOpen")) : nullptr;
-    if (open) OpenThroughDialog(window, QStringLiteral("CommonDialog1"), path, [open] { open->click(); });
+    if (open)
+        OpenThroughDialog(window, QStringLiteral("CommonDialog1"), path, [open] { open->click(); });
 }
 
 void OpenSheet(ProgIndex& launcher, const FileJob& job, const QString& path) {
@@ -128,7 +130,8 @@ void OpenSheet(ProgIndex& launcher, const FileJob& job, const QString& path) {
 
 FileJob JobOfFile(const QString& path) {
     const FileFamily byContent = FamilyByContent(path);
-    const FileFamily family = byContent != FileFamily::Unknown ? byContent : FamilyByExtension(path);
+    const FileFamily family =
+        byContent != FileFamily::Unknown ? byContent : FamilyByExtension(path);
     switch (family) {
     case FileFamily::Gauge: {
         const bool inclinometer = byContent == FileFamily::Gauge

@@ -125,10 +125,10 @@ TEST(CommandLineFiles, AFileThatCannotBeReadLeavesTheLauncherWithTheErrorBox) {
     };
     const QString cases[] = {
         dir.filePath(QStringLiteral("missing.STE")),
-        write("cut.STE", "\"STR002\",\"survey\",\"BV\",10,"),       // ends in its first line
+        write("cut.STE", "\"STR002\",\"survey\",\"BV\",10,"), // ends in its first line
         write("text.WLE", "\"WLF002\",\"x\",\"y\"\r\nnot a number\r\n"),
         write("broken.OGF", "\"OBS001\"\r\n\"title"),
-        write("notes.txt", "hello\r\n"),                           // no job's file
+        write("notes.txt", "hello\r\n"), // no job's file
         write("empty.ITG", ""),
     };
     for (const QString& path : cases) {

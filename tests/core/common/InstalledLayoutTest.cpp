@@ -23,7 +23,9 @@ struct Prefix {
         if (installed) QDir(dir.path()).mkpath(QStringLiteral("share/pelvaro"));
     }
     QString Bin() const { return dir.filePath(QStringLiteral("bin")) + QLatin1Char('/'); }
-    QString Shared() const { return dir.filePath(QStringLiteral("share/pelvaro")) + QLatin1Char('/'); }
+    QString Shared() const {
+        return dir.filePath(QStringLiteral("share/pelvaro")) + QLatin1Char('/');
+    }
     QTemporaryDir dir;
 };
 

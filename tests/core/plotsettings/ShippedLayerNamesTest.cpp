@@ -28,7 +28,8 @@ TEST(ShippedLayerNames, AMissingUserListStartsAsTheShippedOne) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"shipped list", WriteList(shipped, "QLMITEM.TXT", QStringLiteral("\"盛土\"\r\n\"崖錐\"\r\n")),
+        {"shipped list",
+         WriteList(shipped, "QLMITEM.TXT", QStringLiteral("\"盛土\"\r\n\"崖錐\"\r\n")),
          {QStringLiteral("盛土"), QStringLiteral("崖錐")}},
         {"none shipped", QString(), BuiltInLayerNames()},
         {"shipped list gone", shipped.filePath(QStringLiteral("gone.txt")), BuiltInLayerNames()},
@@ -44,7 +45,8 @@ TEST(ShippedLayerNames, AMissingUserListStartsAsTheShippedOne) {
         EXPECT_EQ(names, c.expected);
         // The user's own copy was written and is read next time, the shipped one no more.
         QStringList again;
-        ASSERT_FALSE(LoadLayerNames(folder, again, shipped.filePath(QStringLiteral("QLMITEM.TXT"))));
+        ASSERT_FALSE(
+            LoadLayerNames(folder, again, shipped.filePath(QStringLiteral("QLMITEM.TXT"))));
         EXPECT_EQ(again, c.expected);
     }
 }
