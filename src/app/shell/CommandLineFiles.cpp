@@ -57,10 +57,8 @@ MaybeFileError TryReading(const CommonState& state, const FileJob& job, const QS
         return ReadSeriesFileOfKind(probe, job.seriesKind, path, &cut);
     case Window::SeriesPlot:
         return ReadSeriesPlotFile(probe, path);
-    case Window::Sheet: {
-        SheetLayout layout;
-        return ReadLayoutFile(layout, path);
-    }
+    case Window::Sheet:
+        return ReadLayout(path).error;
     case Window::Stratum:
     case Window::None:
         break;
