@@ -67,9 +67,8 @@ MaybeFileError TryReading(const CommonState& state, const FileJob& job, const QS
 }
 
 // The open command of a window, run with its file dialog answered by path.
-void OpenThroughDialog(QWidget* window, const QString& dialogName, const QString& path,
+void OpenThroughDialog(const QString& dialogName, const QString& path,
                        const std::function<void()>& command) {
-    if (!window) return;
     FileDialogAnswer answer(dialogName, path);
     command();
 }
@@ -87,7 +86,7 @@ void OpenGauge(ProgIndex& launcher, const FileJob& job, const QString& path) {
         QAction* command =
             window ? window->findChild<QAction*>(QStringLiteral("mnuOpen")) : nullptr;
         if (command)
-            OpenThroughDialog(window, QStringLiteral("OpenDialog"), path,
+            OpenThroughDialog(QStringLiteral("OpenDialog"), path,
                               [command] { command->trigger(); });
     };
     // The strain gauge window is modal: its open command runs once it
@@ -115,8 +114,7 @@ void OpenSeriesPlot(ProgIndex& launcher, const FileJob& job, const QString& path
     launcher.Button(job.button)->click();
     FrmWLGSet* window = OpenWindow<FrmWLGSet>(launcher);
     auto* open = window ? window->findChild<QPushButton*>(QStringLiteral("CmdOpen")) : nullptr;
-    if (open)
-        OpenThroughDialog(window, QStringLiteral("CommonDialog1"), path, [open] { open->click(); });
+    if (open) OpenThroughDialog(QStringLiteral("CommonDialog1"), path, [open] { open->click(); });
 }
 
 void OpenSheet(ProgIndex& launcher, const FileJob& job, const QString& path) {
