@@ -140,8 +140,8 @@ TEST_F(WorkbookCli, EveryNumberAndDateIsTheCsvsInThePrintedFormat) {
          series, {"0", "0.000"}, {"孔内水位測定記録", "名　称：", "W-1", "水位(ｍ)"}},
         {{"records", Sample("BV-1.RDF")}, 0, {"降水量測定記録"}, "A4", series, {"0", "0.0"},
          {"降水量測定記録", "名　称：", "BV-1 雨量計"}},
-        {{"records", Sample("EX-1.TDE")}, 0, {"伸縮量測定記録"}, "A4", series,
-         {"0", "0.00", "General"}, {"伸縮量測定記録", "EX-1 伸縮計"}},
+        {{"records", Sample("EX-1.TDE")}, 0, {"伸縮計測定記録"}, "A4", series,
+         {"0", "0.00", "General"}, {"伸縮計測定記録", "EX-1 伸縮計"}},
         {{"annual", wle, "--from", "2002", "--to", "2005", "--fiscal"}, 0, {"2003年度", "2005年度"},
          "B4", series, {"0", "0.000", "0.000;\"+\"0.000"},
          {"孔内水位測定記録", "名　称：", "W-1", "2003年度", "日", "4月", "3月"}},
@@ -198,15 +198,18 @@ TEST_F(WorkbookCli, EveryNumberAndDateIsTheCsvsInThePrintedFormat) {
                         top << cell->value.toString();
             ASSERT_FALSE(top.isEmpty());
             EXPECT_EQ(top.front(), c.top.front()); // the title
-            if (&sheet == &sheets->front())
+            if (&sheet == &sheets->front()) {
                 for (const QString& text : c.top)
                     EXPECT_TRUE(top.contains(text)) << text.toStdString();
+            }
             // Every cell in the printed table's font, dates with a date format.
             for (std::size_t row = 0; row < sheet.rows.size(); ++row)
                 for (std::size_t col = 0; col < sheet.rows[row].size(); ++col)
                     if (const ReadCell* cell = sheet.At(row, col)) {
                         ASSERT_EQ(cell->font, c.font) << row << ',' << col;
-                        if (cell->type == u'd') ASSERT_TRUE(cell->format.startsWith(u"yyyy/m/d"));
+                        if (cell->type == u'd') {
+                            ASSERT_TRUE(cell->format.startsWith(u"yyyy/m/d"));
+                        }
                     }
         }
     }

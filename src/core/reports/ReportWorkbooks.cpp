@@ -177,7 +177,10 @@ Workbook AnnualWorkbook(const AnnualSeries& series, const std::vector<AnnualTabl
             }
             sheet.rows.push_back(std::move(row));
         }
-        auto date = [](double serial) { return DateCell(serial, QStringLiteral("yyyy/m/d")); };
+        // The day of an extreme, as the page prints it.
+        auto date = [](double serial) {
+            return DateCell(std::floor(serial), QStringLiteral("yyyy/m/d"));
+        };
         auto number = [&](double value) { return NumberCell(FormatNumber(value, mask), mask); };
         auto label = [](const QString& text) { return TextCell(text); };
         if (series.Kind == 1) {
