@@ -68,8 +68,9 @@ TEST(DataSheetWorkbook, AltXSavesTheRecordListBesideItsFile) {
     sheet.show();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-    EXPECT_EQ(sheet.findChild<QPushButton*>(QStringLiteral("CmdExcel"))->text(),
-              QStringLiteral("Excel 出力(&X)"));
+    const auto* excel = sheet.findChild<QPushButton*>(QStringLiteral("CmdExcel"));
+    ASSERT_NE(excel, nullptr);
+    EXPECT_EQ(excel->text(), QStringLiteral("Excel 出力(&X)"));
     const QString path = dir.filePath(QStringLiteral("records.xlsx"));
     QString folder, offered;
     AnswerSave(path, &folder, &offered);
