@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QWidget>
 
 namespace {
@@ -48,6 +49,14 @@ std::optional<FormKey> FormKeyboard::KeysWithAnyModifiers(const QKeyEvent& key) 
     return MovingKey(key.key(), false);
 }
 
+std::optional<FormKey> FormKeyboard::PlainKeysAndShiftedSides(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        if (key.key() == Qt::Key_Right) return FormKey::ShiftRight;
+        if (key.key() == Qt::Key_Left) return FormKey::ShiftLeft;
+    }
+    return PlainKeys(key);
+}
+
 void FormKeyboard::Chain(const QList<QWidget*>& fields) {
     for (qsizetype k = 0; k + 1 < fields.size(); ++k) {
         QWidget* from = fields[k];
@@ -83,6 +92,8 @@ void FormKeyboard::Watch(QWidget* field) {
             map.remove(field);
         holds_.remove(field);
         leave_.remove(field);
+        entry_.remove(field);
+        multiLine_.removeAll(field);
     });
 }
 
@@ -94,6 +105,34 @@ void FormKeyboard::SelectOnEntry(QWidget* field) {
 void FormKeyboard::OnLeave(QWidget* field, std::function<void()> handler) {
     Watch(field);
     leave_.insert(field, std::move(handler));
+}
+
+void FormKeyboard::LeadOnFromEdgeLines(QPlainTextEdit* box) {
+    Watch(box);
+    if (!multiLine_.contains(box)) multiLine_.append(box);
+}
+
+void FormKeyboard::OnEntry(QWidget* field, std::function<bool(Qt::FocusReason)> handler) {
+    Watch(field);
+    entry_.insert(field, std::move(handler));
+}
+
+bool FormKeyboard::BreakLine(QObject* watched, const QKeyEvent& key,
+                             std::optional<FormKey> formKey) const {
+    auto* box = qobject_cast<QPlainTextEdit*>(watched);
+    if (!box || !multiLine_.contains(watched) || formKey == FormKey::Enter) return false;
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (!(key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) return false;
+    box->insertPlainText(QStringLiteral("\n"));
+    return true;
+}
+
+bool FormKeyboard::MovesWithinBox(QObject* watched, std::optional<FormKey> formKey) const {
+    auto* box = qobject_cast<QPlainTextEdit*>(watched);
+    if (!box || !multiLine_.contains(watched)) return false;
+    const QTextBlock line = box->textCursor().block();
+    return (formKey == FormKey::Down && line.next().isValid()) ||
+           (formKey == FormKey::Up && line.previous().isValid());
 }
 
 bool FormKeyboard::Lead(QObject* from, FormKey key) {
@@ -119,7 +158,15 @@ bool FormKeyboard::eventFilter(QObject* watched, QEvent* event) {
         const auto hold = holds_.find(watched);
         if (hold != holds_.end() && LeavesField(key->key()) && !(*hold)()) return true;
         const std::optional<FormKey> formKey = reading_(*key);
+        if (BreakLine(watched, *key, formKey)) return true;
+        if (MovesWithinBox(watched, formKey)) break;
         if (formKey && Lead(watched, *formKey)) return true;
+        break;
+    }
+    case QEvent::FocusIn: {
+        const auto handler = entry_.find(watched);
+        if (handler != entry_.end() && (*handler)(static_cast<QFocusEvent*>(event)->reason()))
+            return true;
         break;
     }
     case QEvent::FocusOut: {

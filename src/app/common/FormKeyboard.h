@@ -14,6 +14,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QPlainTextEdit;
 class QWidget;
 
 // The keys that lead from one field to another.
@@ -27,6 +28,8 @@ public:
     static std::optional<FormKey> PlainKeys(const QKeyEvent& key);
     // Enter, Down and Up whatever modifiers are held.
     static std::optional<FormKey> KeysWithAnyModifiers(const QKeyEvent& key);
+    // The plain keys, and Right and Left with Shift alone (and the keypad's).
+    static std::optional<FormKey> PlainKeysAndShiftedSides(const QKeyEvent& key);
 
     // The fields reached get the focus with the given reason.
     explicit FormKeyboard(QObject* parent, KeyReading reading = PlainKeys,
@@ -50,6 +53,16 @@ public:
     // any modifiers) do nothing while mayLeave says no; it runs at each one.
     void HoldUntil(QWidget* field, std::function<bool()> mayLeave);
 
+    // A multi-line box whose Enter leads on like a one-line field's: Enter
+    // with Ctrl or Shift breaks the line, and Down and Up lead on only from
+    // the last or the first line (elsewhere they move within the text).
+    void LeadOnFromEdgeLines(QPlainTextEdit* box);
+
+    // Runs the handler whenever the field gets the focus, with the reason;
+    // when it returns true the focus event goes no further (the handler has
+    // sent the focus on).
+    void OnEntry(QWidget* field, std::function<bool(Qt::FocusReason)> handler);
+
     // Entering the field (a text box or an editable list) selects its text
     // (see the free SelectOnEntry).
     void SelectOnEntry(QWidget* field);
@@ -70,11 +83,18 @@ private:
     static constexpr int KeyCount = 6;
     void Watch(QWidget* field);
     bool Lead(QObject* from, FormKey key);
+    // In a box of LeadOnFromEdgeLines: Enter with Ctrl or Shift makes a line
+    // break (true when it did), and Down or Up away from the edge lines moves
+    // within the text.
+    bool BreakLine(QObject* watched, const QKeyEvent& key, std::optional<FormKey> formKey) const;
+    bool MovesWithinBox(QObject* watched, std::optional<FormKey> formKey) const;
 
     KeyReading reading_;
     Qt::FocusReason reason_;
     std::array<Targets, KeyCount> targets_;
     QHash<QObject*, std::function<bool()>> holds_;
     QHash<QObject*, std::function<void()>> leave_;
+    QHash<QObject*, std::function<bool(Qt::FocusReason)>> entry_;
+    QList<QObject*> multiLine_;
     QList<QObject*> watched_;
 };

@@ -1,6 +1,7 @@
 #include "plotsettings/FrmWLGSet.h"
 
 #include "state/CommonState.h"
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "plotsettings/RowStyleSample.h"
 
@@ -42,6 +43,7 @@ FrmWLGSet::FrmWLGSet(CommonState& state, QWidget* parent)
 FrmWLGSet::~FrmWLGSet() {
     // The fields go after the window does; their focus changes must not reach it.
     disconnect(focusWatch_);
+    delete keys_; // no field corrections while the fields go
 }
 
 void FrmWLGSet::BuildControls() {

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class FormKeyboard;
 class QPushButton;
 class QRadioButton;
 class RowStyleSample;
@@ -39,7 +40,6 @@ public:
     int Page() const { return page_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -102,7 +102,7 @@ private:
     QString AskSavePath();
 
     // Keyboard chains and focus (FrmWLGSetKeys.cpp).
-    bool HandleKey(QWidget* field, QKeyEvent* key);
+    void BuildKeyboard();
     void FocusField(QWidget* field);
     QWidget* ChainField(QWidget* field) const;
     void FocusChanged(QWidget* old, QWidget* now);
@@ -156,4 +156,5 @@ private:
     QPushButton* CmdPSetting_ = nullptr;
     QPushButton* CmdCansel_ = nullptr;
     QMetaObject::Connection focusWatch_; // the application's focus changes
+    FormKeyboard* keys_ = nullptr;
 };

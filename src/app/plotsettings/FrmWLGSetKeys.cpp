@@ -4,6 +4,7 @@
 // button that follows the path boxes.
 #include "plotsettings/FrmWLGSet.h"
 
+#include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
 #include "printing/PaperSetup.h"
@@ -11,32 +12,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 
 using namespace SeriesPlotInput;
 
-namespace {
-
-bool IsEnter(const QKeyEvent* key) {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-bool Plain(const QKeyEvent* key) {
-    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-bool Shifted(const QKeyEvent* key) {
-    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
-}
-
-} // namespace
 
 void FrmWLGSet::ConnectEditing() {
     connect(axisGroup_, &QButtonGroup::idClicked, this, [this] { UpdateAxisLabels(); });
@@ -82,14 +66,7 @@ void FrmWLGSet::ConnectEditing() {
     connect(CmdRDF_, &QPushButton::clicked, this, [this] { CmdRDFClick(); });
     connect(CmdCansel_, &QPushButton::clicked, this, [this] { close(); });
 
-    // Keyboard entry of the text fields first, then the window's own rules.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(edit->parentWidget()) && !edit->isReadOnly())
-            SelectOnEntry(edit);
-    for (QComboBox* list : findChildren<QComboBox*>())
-        if (list->isEditable()) SelectOnEntry(list);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+    BuildKeyboard();
 }
 
 QWidget* FrmWLGSet::ChainField(QWidget* field) const {
@@ -129,167 +106,145 @@ QWidget* FrmWLGSet::RefusedField(Field field) const {
     return nullptr;
 }
 
-bool FrmWLGSet::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (HandleKey(ChainField(widget), static_cast<QKeyEvent*>(event))) return true;
-        break;
-    case QEvent::FocusIn: {
-        // Tab enters a group of options at the chosen one.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (auto* radio = qobject_cast<QRadioButton*>(widget);
-            radio && !radio->isChecked() &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-            if (QButtonGroup* group = radio->group(); group && group->checkedButton()) {
-                // At once, so that the keys after Tab reach the chosen one.
-                group->checkedButton()->setFocus(reason);
-                return true;
-            }
-        // The figure name starts at its first line (the text boxes select
-        // their text through SelectOnEntry).
-        if (widget == ZuBan1_ && reason != Qt::MouseFocusReason &&
-            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ZuBan1_->moveCursor(QTextCursor::Start);
-        break;
-    }
-    case QEvent::FocusOut: {
-        // Not when another window or a list's popup takes the focus for a while.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            CorrectField(ChainField(widget));
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
-}
+void FrmWLGSet::BuildKeyboard() {
+    keys_ = new FormKeyboard(this, FormKeyboard::PlainKeysAndShiftedSides, Qt::OtherFocusReason);
+    FormKeyboard& k = *keys_;
 
-bool FrmWLGSet::HandleKey(QWidget* field, QKeyEvent* key) {
-    // The chain of the general fields; a radio group is one field.
+    // Keyboard entry of the text fields first, then the window's own rules.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()) && !edit->isReadOnly())
+            SelectOnEntry(edit);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        if (list->isEditable()) SelectOnEntry(list);
+
+    // A field answers for itself and, where it is an editable list, for its
+    // text box; a radio button for every option of its group.
+    auto members = [](QWidget* field) {
+        QList<QWidget*> all{field};
+        if (auto* list = qobject_cast<QComboBox*>(field); list && list->lineEdit())
+            all.append(list->lineEdit());
+        if (auto* radio = qobject_cast<QRadioButton*>(field); radio && radio->group()) {
+            all.clear();
+            for (QAbstractButton* option : radio->group()->buttons())
+                all.append(option);
+        }
+        return all;
+    };
+    // Keys lead through FocusField, so that a group is entered at its chosen option.
+    auto lead = [&](FormKey key, QWidget* from, QWidget* to) {
+        for (QWidget* member : members(from))
+            k.Set(key, member, [this, to] { FocusField(to); });
+    };
+    auto stay = [&](FormKey key, QWidget* from) {
+        for (QWidget* member : members(from))
+            k.Set(key, member, [] {});
+    };
+
+    // The chain of the general fields; a radio group is one field. Enter and
+    // Down go round from the figure name's position to the Y name; in a list
+    // the arrows choose an entry.
     const std::vector<QWidget*> chain = {
         TxbChikumei_,  OptYjiku_[0],  TxbYname_,     TxbYunit_,     TxbYhani_[0],  TxbYhani_[1],
         TxbYScl_,      CmbMemori_[0], CmbMemori_[1], CmbMemori_[2], CmbMemori_[3], WakuNen_[0],
         WakuTuki_[0],  WakuNen_[1],   WakuTuki_[1],  TxbScl_,       LftMgn_,       BtmMgn_,
         OptHanrei_[0], ChkHretu_,     TxtRainData_,  ZuBan1_,       ChkZuIchi_};
-    auto chainIndex = [&](QWidget* w) -> int {
-        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            if (radio->group() == axisGroup_) w = OptYjiku_[0];
-            if (radio->group() == legendGroup_) w = OptHanrei_[0];
-        }
-        const auto found = std::find(chain.begin(), chain.end(), w);
-        return found == chain.end() ? -1 : int(found - chain.begin());
+    for (std::size_t at = 0; at < chain.size(); ++at) {
+        QWidget* field = chain[at];
+        QWidget* next = at + 1 < chain.size() ? chain[at + 1] : TxbYname_;
+        lead(FormKey::Enter, field, next);
+        if (qobject_cast<QComboBox*>(field)) continue;
+        lead(FormKey::Down, field, next);
+        if (at > 0)
+            lead(FormKey::Up, field, chain[at - 1]);
+        else
+            stay(FormKey::Up, field);
+    }
+    // The figure name may hold line breaks.
+    k.LeadOnFromEdgeLines(ZuBan1_);
+
+    // The file rows: Enter and Shift with Right along a row and on to the
+    // next one, the arrows up and down a column; after the last row, the
+    // page choice of the page shown.
+    auto pageChoice = [this] { return OptNoChg_[page_]; };
+    auto leadToPage = [&](FormKey key, QWidget* from) {
+        k.Set(key, from, [this, pageChoice] { FocusField(pageChoice()); });
     };
-
-    // Enter on a focused button presses it.
-    if (auto* button = qobject_cast<QPushButton*>(field); button && IsEnter(key)) {
-        button->click();
-        return true;
-    }
-
-    const bool enter = IsEnter(key);
-    const bool down = key->key() == Qt::Key_Down && Plain(key);
-    const bool up = key->key() == Qt::Key_Up && Plain(key);
-
-    if (field == ZuBan1_) {
-        // A figure name may hold line breaks: Ctrl or Shift with Enter makes one;
-        // the arrows leave the box only from its first or last line.
-        const QTextCursor cursor = ZuBan1_->textCursor();
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !enter &&
-            (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
-            ZuBan1_->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-        if (down && cursor.block().next().isValid()) return false;
-        if (up && cursor.block().previous().isValid()) return false;
-    }
-    if (field == WZuFSize_ && key->key() == Qt::Key_Left && Shifted(key)) {
-        FocusField(ChkZuIchi_);
-        return true;
-    }
-
-    // The file rows.
     for (int i = 0; i < ShownRows; ++i) {
         const FileRow& row = fileRows_[std::size_t(i)];
         const FileRow& next = fileRows_[std::size_t((i + 1) % ShownRows)];
         const FileRow& previous = fileRows_[std::size_t((i + ShownRows - 1) % ShownRows)];
         const bool last = i == ShownRows - 1;
-        QWidget* pageChoice = OptNoChg_[page_];
-        if (field == row.TxbFname) {
-            if (enter || (key->key() == Qt::Key_Right && Shifted(key)))
-                FocusField(row.CmbSensyu);
-            else if (down)
-                FocusField(last ? pageChoice : next.TxbFname);
-            else if (up)
-                FocusField(previous.TxbFname);
-            else if (key->key() == Qt::Key_Left && Shifted(key))
-                FocusField(previous.ChkSakuzu);
-            else
-                return false;
-            return true;
+
+        lead(FormKey::Enter, row.TxbFname, row.CmbSensyu);
+        lead(FormKey::ShiftRight, row.TxbFname, row.CmbSensyu);
+        if (last)
+            leadToPage(FormKey::Down, row.TxbFname);
+        else
+            lead(FormKey::Down, row.TxbFname, next.TxbFname);
+        lead(FormKey::Up, row.TxbFname, previous.TxbFname);
+        lead(FormKey::ShiftLeft, row.TxbFname, previous.ChkSakuzu);
+
+        lead(FormKey::Enter, row.CmbSensyu, row.CmbColor);
+        lead(FormKey::Enter, row.CmbColor, row.TxtFutosa);
+        lead(FormKey::Enter, row.TxtFutosa, row.CmbMark);
+        lead(FormKey::Enter, row.CmbMark, row.TxtOkisa);
+        lead(FormKey::Enter, row.TxtOkisa, row.ChkSakuzu);
+        for (QLineEdit* FileRow::*column : {&FileRow::TxtFutosa, &FileRow::TxtOkisa}) {
+            lead(FormKey::Down, row.*column, next.*column);
+            lead(FormKey::Up, row.*column, previous.*column);
         }
-        if (field == row.ChkSakuzu) {
-            if (enter || (key->key() == Qt::Key_Right && Shifted(key)))
-                FocusField(last && enter ? pageChoice : next.TxbFname);
-            else if (down)
-                FocusField(last ? pageChoice : next.ChkSakuzu);
-            else if (up)
-                FocusField(previous.ChkSakuzu);
-            else if (key->key() == Qt::Key_Left && Shifted(key))
-                FocusField(row.TxtOkisa);
-            else
-                return false;
-            return true;
-        }
-        if (field == row.TxtFutosa || field == row.TxtOkisa) {
-            const bool width = field == row.TxtFutosa;
-            if (enter)
-                FocusField(width ? static_cast<QWidget*>(row.CmbMark) : row.ChkSakuzu);
-            else if (down)
-                FocusField(width ? next.TxtFutosa : next.TxtOkisa);
-            else if (up)
-                FocusField(width ? previous.TxtFutosa : previous.TxtOkisa);
-            else
-                return false;
-            return true;
-        }
-        if (enter && (field == row.CmbSensyu || field == row.CmbColor || field == row.CmbMark)) {
-            FocusField(field == row.CmbSensyu  ? static_cast<QWidget*>(row.CmbColor)
-                       : field == row.CmbColor ? static_cast<QWidget*>(row.TxtFutosa)
-                                               : static_cast<QWidget*>(row.TxtOkisa));
-            return true;
-        }
+
+        if (last)
+            leadToPage(FormKey::Enter, row.ChkSakuzu);
+        else
+            lead(FormKey::Enter, row.ChkSakuzu, next.TxbFname);
+        lead(FormKey::ShiftRight, row.ChkSakuzu, next.TxbFname);
+        if (last)
+            leadToPage(FormKey::Down, row.ChkSakuzu);
+        else
+            lead(FormKey::Down, row.ChkSakuzu, next.ChkSakuzu);
+        lead(FormKey::Up, row.ChkSakuzu, previous.ChkSakuzu);
+        lead(FormKey::ShiftLeft, row.ChkSakuzu, row.TxtOkisa);
     }
 
-    // Year and month boxes, and the rain file's browse button.
+    // Shift with Right and Left between the year and month boxes, to the rain
+    // file's browse button, and back from the figure's font size.
     for (int i = 0; i < 2; ++i) {
-        if (field == WakuNen_[i] && key->key() == Qt::Key_Right && Shifted(key)) {
-            FocusField(WakuTuki_[i]);
-            return true;
-        }
-        if (field == WakuTuki_[i] && key->key() == Qt::Key_Left && Shifted(key)) {
-            FocusField(WakuNen_[i]);
-            return true;
-        }
+        lead(FormKey::ShiftRight, WakuNen_[i], WakuTuki_[i]);
+        lead(FormKey::ShiftLeft, WakuTuki_[i], WakuNen_[i]);
     }
-    if (field == TxtRainData_ && key->key() == Qt::Key_Right && Shifted(key)) {
-        FocusField(CmdRDF_);
-        return true;
-    }
+    lead(FormKey::ShiftRight, TxtRainData_, CmdRDF_);
+    lead(FormKey::ShiftLeft, WZuFSize_, ChkZuIchi_);
 
-    const int at = chainIndex(field);
-    if (at < 0 || !(enter || down || up)) return false;
-    // In a list the arrows choose an entry.
-    if (!enter && qobject_cast<QComboBox*>(field)) return false;
-    if (up) {
-        if (at > 0) FocusField(chain[std::size_t(at - 1)]);
-        return true;
-    }
-    // After the figure name's position the chain goes round to the Y name.
-    FocusField(at + 1 < int(chain.size()) ? chain[std::size_t(at + 1)] : TxbYname_);
-    return true;
+    // Enter on a focused button presses it.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->focusPolicy() != Qt::NoFocus) k.Set(FormKey::Enter, button, [button] { button->click(); });
+
+    // Tab enters a group of options at the chosen one, at once, so that the
+    // keys after Tab reach it.
+    for (QRadioButton* radio : findChildren<QRadioButton*>())
+        k.OnEntry(radio, [radio](Qt::FocusReason reason) {
+            if (radio->isChecked() ||
+                (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+                return false;
+            QButtonGroup* group = radio->group();
+            if (!group || !group->checkedButton()) return false;
+            group->checkedButton()->setFocus(reason);
+            return true;
+        });
+    // The figure name starts at its first line (the text boxes select their
+    // text on entry).
+    k.OnEntry(ZuBan1_, [this](Qt::FocusReason reason) {
+        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason)
+            ZuBan1_->moveCursor(QTextCursor::Start);
+        return false;
+    });
+
+    // Corrections when a field is left (not when another window or a list's
+    // popup takes the focus for a while).
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus) k.OnLeave(w, [this, w] { CorrectField(ChainField(w)); });
 }
 
 void FrmWLGSet::FocusChanged(QWidget*, QWidget* now) {

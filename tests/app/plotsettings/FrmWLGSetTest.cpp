@@ -470,6 +470,43 @@ TEST(FrmWLGSet, KeyboardChains) {
     EXPECT_EQ(FocusName(w), "ZuBan1");
 }
 
+TEST(FrmWLGSet, ArrowsLeaveTheFigureNameOnlyFromItsEdgeLines) {
+    CommonState state;
+    FrmWLGSet w(state);
+    ShowActive(w);
+    auto* name = Control<QPlainTextEdit>(w, Name("ZuBan1"));
+    name->setPlainText(QStringLiteral("A\nB\nC"));
+
+    // Entered from the keyboard, the box starts at its first line: Down moves
+    // through the lines and leaves only from the last one, Up likewise.
+    Control<QWidget>(w, Name("TxtRainData"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(FocusName(w), "ZuBan1");
+    for (int line : {1, 2}) {
+        QTest::keyClick(name, Qt::Key_Down);
+        ASSERT_EQ(FocusName(w), "ZuBan1");
+        EXPECT_EQ(name->textCursor().blockNumber(), line);
+    }
+    QTest::keyClick(name, Qt::Key_Down);
+    EXPECT_EQ(FocusName(w), "ChkZuIchi");
+
+    name->setFocus(Qt::MouseFocusReason);
+    name->moveCursor(QTextCursor::End);
+    for (int line : {1, 0}) {
+        QTest::keyClick(name, Qt::Key_Up);
+        ASSERT_EQ(FocusName(w), "ZuBan1");
+        EXPECT_EQ(name->textCursor().blockNumber(), line);
+    }
+    QTest::keyClick(name, Qt::Key_Up);
+    EXPECT_EQ(FocusName(w), "TxtRainData");
+    EXPECT_EQ(name->toPlainText(), QStringLiteral("A\nB\nC"));
+
+    // Up from the first field stays there.
+    EditOf(w, "TxbChikumei")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(FocusName(w), "TxbChikumei");
+}
+
 TEST(FrmWLGSet, TabFollowsTheFieldsInTheirOrder) {
     CommonState state;
     FrmWLGSet w(state);
