@@ -137,4 +137,32 @@ TEST(FrmWLPSetWorkbook, AltXSavesASheetPerYearWithData) {
     EXPECT_EQ(sheets[0].freeze, QStringLiteral("B4"));
 }
 
+TEST(DataSheetWorkbook, TheGaugeTableOfTheOpenSetGetsASheetPerDirection) {
+    GaugeWindow w;
+    AnswerFileDialog(QStringLiteral(PELVARO_SOURCE_DIR "/samples/BV-1.STE"));
+    w.Run("mnuOpen");
+    QTRY_COMPARE_WITH_TIMEOUT(w.state->GaugeData.DepthCount, 30, 5000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.xlsx"));
+    QString folder, offered;
+    bool saved = false;
+    WhenModal([&](QWidget* modal) {
+        if (auto* sheet = qobject_cast<DataSheet*>(modal)) {
+            AnswerSave(path, &folder, &offered);
+            saved = sheet->SaveWorkbookClick();
+        }
+        modal->close();
+    });
+    w.Run("mnuTable");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(folder, QStringLiteral(PELVARO_SOURCE_DIR "/samples"));
+    EXPECT_EQ(offered, QStringLiteral("BV-1 - 計算表.xlsx"));
+    const std::vector<ReadSheet> sheets = ReadBack(path);
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_EQ(sheets[0].name, w.state->Styles.DirectionTexts[0]);
+    EXPECT_EQ(TextAt(sheets[0], 0, 0), QStringLiteral("パイプ歪計測定記録"));
+    EXPECT_EQ(TextAt(sheets[0], 2, 1), w.state->GaugeData.BoreholeNo);
+    EXPECT_EQ(sheets[0].freeze, QStringLiteral("A6"));
+}
+
 } // namespace
