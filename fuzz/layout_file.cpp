@@ -5,8 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = FuzzFile("sheet.ITG", data, size);
-    SheetLayout layout;
-    if (!ReadLayoutFile(layout, path)) WriteLayoutFile(layout, FuzzPath("out.ITG"));
+    const SheetLayoutRead read = ReadLayout(path);
+    if (!read.error) WriteLayoutFile(read.layout, FuzzPath("out.ITG"));
     QFile::remove(path);
     QFile::remove(FuzzPath("out.ITG"));
     return 0;

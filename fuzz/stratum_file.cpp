@@ -17,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!f.open(QIODevice::WriteOnly)) return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    StratumTable table;
-    ReadStratumFile(path, table);
-    WriteStratumFile(d.filePath("out.CLM"), table);
+    WriteStratumFile(d.filePath("out.CLM"), ReadStratum(path).table);
     return 0;
 }

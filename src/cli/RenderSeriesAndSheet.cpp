@@ -3,8 +3,8 @@
 #include "state/CommonState.h"
 #include "state/DrawSheet.h"
 #include "state/PlotSettingsFiles.h"
+#include "state/SheetLayoutFiles.h"
 #include "plotsettings/SeriesPlotInput.h"
-#include "printing/LayoutFile.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path) {
 
 MaybeFileError LoadSheetFile(CommonState& state, const QString& path) {
     state.JobKind = Job::Sheet;
-    if (MaybeFileError error = ReadLayoutFile(state.Sheet, path)) return error;
+    if (MaybeFileError error = ReadLayoutFile(state, path)) return error;
     const auto& places = state.Sheet.Slots;
     if (std::none_of(places.begin(), places.end(),
                      [](const SheetSlot& s) { return !s.FigureFile.isEmpty(); }))

@@ -295,7 +295,7 @@ void FrmClm::OpenFile() {
     if (path.isEmpty()) return;
     state_.GaugePlot.StratumFile = path;
     // The table now belongs to the file chosen here; only it is written back.
-    const MaybeFileError error = LoadStratumTable(state_, path);
+    const MaybeFileError error = ReadStratumFile(state_, path);
     loading_ = true;
     ClmFName_->setText(path);
     loading_ = false;

@@ -1,6 +1,7 @@
 #include "printing/FrmMatomete.h"
 
 #include "state/CommonState.h"
+#include "state/SheetLayoutFiles.h"
 #include "common/FormKeyboard.h"
 #include "common/FormWidgets.h"
 #include "common/Numbers.h"
@@ -149,7 +150,7 @@ FrmMatomete::FrmMatomete(CommonState& state, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Opening: empty rows, then the layout last drawn.
-    openingError_ = OpenSheetMemory(state_.Sheet, state_.ProgramFolder);
+    openingError_ = ReadSheetMemory(state_);
     ShowLayout();
 }
 
@@ -266,7 +267,7 @@ void FrmMatomete::OpenClick() {
     const QString path =
         QFileDialog::getOpenFileName(this, FileDialogTitle(false), QString(), LayoutFilters);
     if (path.isEmpty()) return;
-    const MaybeFileError error = ReadLayoutFile(state_.Sheet, path);
+    const MaybeFileError error = ReadLayoutFile(state_, path);
     ShowLayout();
     if (error) ShowFileError(this, *error);
 }

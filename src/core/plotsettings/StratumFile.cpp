@@ -49,21 +49,21 @@ bool IsNoStratumFile(const QString& path) {
     return path.isEmpty() || path == u"0";
 }
 
-MaybeFileError ReadStratumFile(const QString& path, StratumTable& table) {
-    if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) return std::nullopt;
+StratumFileRead ReadStratum(const QString& path, StratumTable start) {
+    StratumFileRead read{std::move(start), std::nullopt};
+    if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) return read;
     QString text;
-    if (MaybeFileError error = ReadBoundedCp932File(path, InputKind::Stratum, text))
-        return error;
-    table.Clear();
+    if ((read.error = ReadBoundedCp932File(path, InputKind::Stratum, text))) return read;
+    read.table.Clear();
     try {
         if (IsRockColumnPath(path))
-            ReadRockColumn(text, table);
+            ReadRockColumn(text, read.table);
         else
-            ReadClassification(text, table);
+            ReadClassification(text, read.table);
     } catch (const RecordFormatError& e) {
-        return FileError{path, e.Text()};
+        read.error = FileError{path, e.Text()};
     }
-    return std::nullopt;
+    return read;
 }
 
 MaybeFileError WriteStratumFile(const QString& path, const StratumTable& table) {

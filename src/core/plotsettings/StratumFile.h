@@ -10,11 +10,18 @@
 // True for "" and "0", the two ways of naming no stratum file.
 bool IsNoStratumFile(const QString& path);
 
-// A missing file leaves the table unchanged and is no error. Otherwise the
-// table is emptied and filled from slot 0 up to the overflow slot; an
-// extension beginning with "GAN" reads the rock-column form. On an error the
-// slots filled before it keep their values.
-MaybeFileError ReadStratumFile(const QString& path, StratumTable& table);
+// A stratum table as read, with the fault that stopped the reading.
+struct StratumFileRead {
+    StratumTable table;
+    MaybeFileError error;
+};
+
+// A missing file gives the start table back and is no error; so does a file
+// that cannot be read, with its error. Otherwise the table is emptied and
+// filled from slot 0 up to the overflow slot; an extension beginning with
+// "GAN" reads the rock-column form. On an error the slots filled before it
+// keep their values.
+StratumFileRead ReadStratum(const QString& path, StratumTable start = {});
 
 // Writes slots 0 to 19, one line each, atomically; nothing for "" or "0".
 MaybeFileError WriteStratumFile(const QString& path, const StratumTable& table);

@@ -5,7 +5,6 @@
 #include "common/RecordWriter.h"
 #include "common/StoredPath.h"
 #include "common/TextFile.h"
-#include "printing/SheetLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,12 +27,13 @@ bool IsRelativeName(const QString& name) {
 
 } // namespace
 
-MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path) {
+SheetLayoutRead ReadLayout(const QString& path, SheetLayout start) {
+    SheetLayoutRead read{std::move(start), std::nullopt};
     QString text;
-    if (auto error = ReadBoundedCp932File(path, InputKind::Layout, text)) return error;
+    if ((read.error = ReadBoundedCp932File(path, InputKind::Layout, text))) return read;
     try {
         RecordReader r(text);
-        for (SheetSlot& slot : layout.Slots) {
+        for (SheetSlot& slot : read.layout.Slots) {
             slot.LeftMm = r.ReadSingle();
             slot.BottomMm = r.ReadSingle();
             const QString stored = r.ReadText();
@@ -41,11 +41,11 @@ MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path) {
             slot.Form = IsRelativeName(stored) ? SlotPathForm::Relative : SlotPathForm::AsIs;
         }
     } catch (const RecordFormatError& e) {
-        return FileError{path, e.Text()};
+        read.error = FileError{path, e.Text()};
     } catch (const std::exception& e) {
-        return FileError{path, QString::fromLocal8Bit(e.what())};
+        read.error = FileError{path, QString::fromLocal8Bit(e.what())};
     }
-    return std::nullopt;
+    return read;
 }
 
 QString StoredNameOf(const SheetSlot& slot, const QString& layoutFile) {
@@ -77,13 +77,12 @@ QString MemoryPath(const QString& programFolder) {
 }
 } // namespace
 
-MaybeFileError OpenSheetMemory(SheetLayout& layout, const QString& programFolder) {
-    layout = SheetLayout{};
+SheetLayoutRead OpenSheetMemory(const QString& programFolder) {
     const QString path = MemoryPath(programFolder);
-    if (!QFileInfo::exists(path)) return std::nullopt;
-    auto error = ReadLayoutFile(layout, path);
-    if (error) layout = SheetLayout{};
-    return error;
+    if (!QFileInfo::exists(path)) return {};
+    SheetLayoutRead read = ReadLayout(path);
+    if (read.error) read.layout = SheetLayout{};
+    return read;
 }
 
 MaybeFileError SaveSheetMemory(const SheetLayout& layout, const QString& programFolder) {

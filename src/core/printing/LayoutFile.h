@@ -6,25 +6,30 @@
 
 #include <QString>
 
-struct SheetLayout;
-struct SheetSlot;
+#include "printing/SheetLayout.h"
 
 inline constexpr char SheetMemoryFileName[] = "STCVFILE.DAT";
 
-// Reads the eight places in order; on an error the places read so far keep
-// their new values and the rest stay as they were. Relative figure file names
-// are taken relative to the folder of the layout file and remembered as
-// relative, so that writing the layout keeps them so.
-MaybeFileError ReadLayoutFile(SheetLayout& layout, const QString& path);
+// A layout as read, with the fault that stopped the reading.
+struct SheetLayoutRead {
+    SheetLayout layout;
+    MaybeFileError error;
+};
+
+// Reads the eight places in order over the start layout; on an error the
+// places read so far keep their new values and the rest stay as they were.
+// Relative figure file names are taken relative to the folder of the layout
+// file and remembered as relative, so that writing the layout keeps them so.
+SheetLayoutRead ReadLayout(const QString& path, SheetLayout start = {});
 // Writes the eight places atomically. Figure files are named as their Form
 // says, relative to the folder of path where they are to be relative.
 MaybeFileError WriteLayoutFile(const SheetLayout& layout, const QString& path);
 // The name WriteLayoutFile stores for the place's figure file in layoutFile.
 QString StoredNameOf(const SheetSlot& slot, const QString& layoutFile);
 
-// The layout window's opening: empties the layout, then reads STCVFILE.DAT
-// from the program folder when it exists. A malformed file empties the layout
-// again and is returned so that the window can report it.
-MaybeFileError OpenSheetMemory(SheetLayout& layout, const QString& programFolder);
+// The layout window's opening: STCVFILE.DAT from the program folder when it
+// exists, else an empty layout. A malformed file gives an empty layout and its
+// error, so that the window can report it.
+SheetLayoutRead OpenSheetMemory(const QString& programFolder);
 // Draw keeps the layout in STCVFILE.DAT.
 MaybeFileError SaveSheetMemory(const SheetLayout& layout, const QString& programFolder);

@@ -34,7 +34,7 @@ void LoadStratum(CommonState& state, FigureData& data) {
     // A table the user changed and has not saved yet is newer than its file.
     const bool edited = state.StratumOrigin.Edited;
     if (!edited && !QFileInfo::exists(path)) return;
-    if (!edited) Note(data, LoadStratumTable(state, path));
+    if (!edited) Note(data, ReadStratumFile(state, path));
     data.Stratum = state.Stratum;
 }
 

@@ -15,7 +15,7 @@ MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* c
 
     const QString& stratum = state.GaugePlot.StratumFile;
     if (!stratum.isEmpty() && stratum != u"0")
-        return LoadStratumTable(state, ResolveStoredPath(path, stratum));
+        return ReadStratumFile(state, ResolveStoredPath(path, stratum));
     return std::nullopt;
 }
 

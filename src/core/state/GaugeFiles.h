@@ -15,7 +15,7 @@ struct CommonState;
 // file (ReadGauge) over GaugeData, GaugePlot, the style rows, the water-level
 // file and the calibration value. On an error reading stops and what was read
 // stays. After a good read the stratum file the gauge file names is read (a
-// relative name is taken from the gauge file's folder; LoadStratumTable).
+// relative name is taken from the gauge file's folder; ReadStratumFile).
 // cut (when given) tells which limit cut the read, so the caller can say so
 // (ReadCutMessage) and keep from saving the shortened set over the file unasked.
 MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* cut);

@@ -13,12 +13,13 @@ QString Absolute(const QString& path) {
 
 } // namespace
 
-MaybeFileError LoadStratumTable(CommonState& state, const QString& path) {
+MaybeFileError ReadStratumFile(CommonState& state, const QString& path) {
     if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) return std::nullopt;
-    MaybeFileError error = ReadStratumFile(path, state.Stratum);
-    state.StratumOrigin.File = error ? QString() : Absolute(path);
+    StratumFileRead read = ReadStratum(path, std::move(state.Stratum));
+    state.Stratum = std::move(read.table);
+    state.StratumOrigin.File = read.error ? QString() : Absolute(path);
     state.StratumOrigin.Edited = false;
-    return error;
+    return read.error;
 }
 
 void NoteStratumTableEdited(CommonState& state) {

@@ -1,5 +1,5 @@
 // Reading and saving the stratum table of the common state. Windows call these
-// instead of ReadStratumFile / WriteStratumFile so that the table is written
+// instead of ReadStratum / WriteStratumFile so that the table is written
 // only when the user changed it, only as a .CLM file, and only to the file it
 // was read from or the file the user chose in a dialog.
 #pragma once
@@ -14,7 +14,7 @@ struct CommonState;
 // it) into state.Stratum. A missing file changes nothing and is no error. After
 // a successful read the table belongs to that file and counts as unchanged;
 // after a failed read it belongs to no file, so it is never written there.
-MaybeFileError LoadStratumTable(CommonState& state, const QString& path);
+MaybeFileError ReadStratumFile(CommonState& state, const QString& path);
 
 // The user changed the table in a window (editor rows, plot settings).
 void NoteStratumTableEdited(CommonState& state);

@@ -179,8 +179,8 @@ TEST_F(FrmClmTest, SavedFileReadsBackAndDrawsInTheStratumColumn) {
     EXPECT_EQ(C("ClmFName")->text(), saved);
     ASSERT_TRUE(QFile::exists(saved));
 
-    StratumTable back;
-    ASSERT_FALSE(ReadStratumFile(saved, back));
+    const auto [back, error] = ReadStratum(saved);
+    ASSERT_FALSE(error);
     EXPECT_EQ(back.DrawnLayers(), 2);
     EXPECT_FLOAT_EQ(back.StratumDepth[1], 11);
     EXPECT_EQ(back.StratumName[0], "表土");
@@ -222,8 +222,8 @@ TEST_F(FrmClmTest, OverwriteWritesTheNamedFileOrAsksForOne) {
     Type(C("SouDep", 0), "4");
     Click(C<QPushButton>("CmdNewSave", 1));
     EXPECT_EQ(asked.size(), 1u);
-    StratumTable back;
-    ASSERT_FALSE(ReadStratumFile(dir.filePath("new.CLM"), back));
+    const auto [back, error] = ReadStratum(dir.filePath("new.CLM"));
+    ASSERT_FALSE(error);
     EXPECT_FLOAT_EQ(back.StratumDepth[0], 4);
     // A cancelled dialog changes nothing.
     answer.clear();
@@ -244,8 +244,8 @@ TEST_F(FrmClmTest, RelativeNamesAreTakenFromTheGaugeFilesFolder) {
     Open();
     Click(C<QPushButton>("CmdNewSave", 1));
     EXPECT_TRUE(asked.empty());
-    StratumTable back;
-    ASSERT_FALSE(ReadStratumFile(dir.filePath("BV-9.CLM"), back));
+    const auto [back, error] = ReadStratum(dir.filePath("BV-9.CLM"));
+    ASSERT_FALSE(error);
     EXPECT_EQ(back.StratumName[0], "表土");
     EXPECT_EQ(state.GaugePlot.StratumFile, "BV-9.CLM");
 }

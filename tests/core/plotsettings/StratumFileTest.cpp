@@ -22,6 +22,13 @@ QByteArray Bytes(const QString& path) {
     return f.readAll();
 }
 
+// Reads over the table as the state does.
+MaybeFileError ReadInto(const QString& path, StratumTable& table) {
+    StratumFileRead read = ReadStratum(path, table);
+    table = read.table;
+    return read.error;
+}
+
 TEST(StratumFile, WritesTwentyLinesAndReadsThemBack) {
     QTemporaryDir dir;
     StratumTable table;
@@ -42,7 +49,7 @@ TEST(StratumFile, WritesTwentyLinesAndReadsThemBack) {
 
     StratumTable back;
     back.StratumName[5] = "stale";
-    ASSERT_FALSE(ReadStratumFile(path, back));
+    ASSERT_FALSE(ReadInto(path, back));
     EXPECT_EQ(back.StratumDepth, (std::array<float, 21>{0.8f, 12.25f}));
     EXPECT_EQ(back.StratumName[1], QString::fromUtf8("崩積土"));
     EXPECT_TRUE(back.StratumName[5].isEmpty());
@@ -55,12 +62,12 @@ TEST(StratumFile, ReadsPairsUpToTheOverflowSlot) {
     for (int k = 1; k <= 25; ++k)
         text += QStringLiteral("%1,\"L%1\"%2").arg(k).arg(k % 2 ? "\r\n" : ",");
     StratumTable table;
-    ASSERT_FALSE(ReadStratumFile(Write(QDir(dir.path()), "many.clm", text), table));
+    ASSERT_FALSE(ReadInto(Write(QDir(dir.path()), "many.clm", text), table));
     EXPECT_FLOAT_EQ(table.StratumDepth[20], 21);
     EXPECT_EQ(table.StratumName[20], "L21");
 
     // A depth of 0 in the middle ends the drawn column but keeps the later layers.
-    ASSERT_FALSE(ReadStratumFile(
+    ASSERT_FALSE(ReadInto(
         Write(QDir(dir.path()), "gap.CLM", "1,\"a\"\r\n0,\"\"\r\n3,\"c\"\r\n"), table));
     EXPECT_EQ(table.DrawnLayers(), 1);
     EXPECT_EQ(table.StratumName[2], "c");
@@ -71,7 +78,7 @@ TEST(StratumFile, RockColumnLines) {
     const QString text = QString::fromUtf8(
         "header\r\n2000 1.5 表土 x\r\n2001 9 skip\r\n2000 4.25m 泥岩\r\n2000  7 y\r\n");
     StratumTable table;
-    ASSERT_FALSE(ReadStratumFile(Write(QDir(dir.path()), "a.GAN", text), table));
+    ASSERT_FALSE(ReadInto(Write(QDir(dir.path()), "a.GAN", text), table));
     EXPECT_FLOAT_EQ(table.StratumDepth[0], 1.5f);
     EXPECT_EQ(table.StratumName[0], QString::fromUtf8("表土"));
     EXPECT_FLOAT_EQ(table.StratumDepth[1], 4.25f);
@@ -87,7 +94,7 @@ TEST(StratumFile, MissingFileAndNoFileLeaveTheTable) {
     table.StratumDepth[0] = 5;
     for (const QString& path :
          {QDir(dir.path()).filePath("none.CLM"), QString(), QStringLiteral("0")}) {
-        EXPECT_FALSE(ReadStratumFile(path, table));
+        EXPECT_FALSE(ReadInto(path, table));
         EXPECT_FLOAT_EQ(table.StratumDepth[0], 5);
     }
     EXPECT_FALSE(WriteStratumFile("0", table));
@@ -99,7 +106,7 @@ TEST(StratumFile, FaultKeepsTheSlotsReadBefore) {
     StratumTable table;
     const QString path =
         Write(QDir(dir.path()), "bad.CLM", "1,\"a\"\r\n2,\"b\"\r\nthree,\"c\"\r\n4,\"d\"\r\n");
-    const MaybeFileError error = ReadStratumFile(path, table);
+    const MaybeFileError error = ReadInto(path, table);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, path);
     EXPECT_EQ(table.StratumName[1], "b");

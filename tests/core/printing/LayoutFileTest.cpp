@@ -11,6 +11,18 @@
 
 namespace {
 
+// Reads over the layout as the state does.
+MaybeFileError ReadInto(SheetLayout& layout, const QString& path) {
+    SheetLayoutRead read = ReadLayout(path, layout);
+    layout = read.layout;
+    return read.error;
+}
+MaybeFileError OpenInto(SheetLayout& layout, const QString& programFolder) {
+    SheetLayoutRead read = OpenSheetMemory(programFolder);
+    layout = read.layout;
+    return read.error;
+}
+
 class LayoutFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -36,7 +48,7 @@ TEST_F(LayoutFile, OnlyPlaceThreeFilled) {
 
     SheetLayout back;
     back.Slots[0].FigureFile = QStringLiteral("stale");
-    ASSERT_FALSE(OpenSheetMemory(back, dir.path()));
+    ASSERT_FALSE(OpenInto(back, dir.path()));
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(back.Slots[i].FigureFile.isEmpty(), i != 3) << i;
     EXPECT_EQ(back.Slots[3].LeftMm, 12.7f);
@@ -48,25 +60,25 @@ TEST_F(LayoutFile, MalformedFileKeepsThePlacesReadBeforeTheFault) {
     Write("bad.ITG", "10,20,\"/a.OGF\"\r\n30,x,\"/b.OGF\"\r\n");
     SheetLayout layout;
     layout.Slots[5].FigureFile = QStringLiteral("/old.STE");
-    EXPECT_TRUE(ReadLayoutFile(layout, Path("bad.ITG")));
+    EXPECT_TRUE(ReadInto(layout, Path("bad.ITG")));
     EXPECT_EQ(layout.Slots[0].FigureFile, "/a.OGF");
     EXPECT_EQ(layout.Slots[1].LeftMm, 30);
     EXPECT_EQ(layout.Slots[5].FigureFile, "/old.STE");
-    EXPECT_TRUE(ReadLayoutFile(layout, Path("short.ITG")));
+    EXPECT_TRUE(ReadInto(layout, Path("short.ITG")));
 
     // A broken STCVFILE.DAT opens with empty rows and is reported.
     Write("STCVFILE.DAT", "1,2,\"/a.OGF\"\r\n");
-    EXPECT_TRUE(OpenSheetMemory(layout, dir.path()));
+    EXPECT_TRUE(OpenInto(layout, dir.path()));
     for (const SheetSlot& slot : layout.Slots)
         EXPECT_TRUE(slot.FigureFile.isEmpty());
     // No STCVFILE.DAT at all is the normal first opening.
-    EXPECT_FALSE(OpenSheetMemory(layout, Path("nowhere")));
+    EXPECT_FALSE(OpenInto(layout, Path("nowhere")));
 }
 
 TEST_F(LayoutFile, RelativeFigureFilesAreTakenFromTheLayoutFilesFolder) {
     Write("rel.ITG", QByteArray("0,0,\"BV-1.OGF\"\r\n").repeated(8));
     SheetLayout layout;
-    ASSERT_FALSE(ReadLayoutFile(layout, Path("rel.ITG")));
+    ASSERT_FALSE(ReadInto(layout, Path("rel.ITG")));
     EXPECT_EQ(layout.Slots[7].FigureFile, QDir(dir.path()).absolutePath() + "/BV-1.OGF");
 }
 
@@ -79,7 +91,7 @@ TEST_F(LayoutFile, RelativeFigureFilesStayRelativeWhenWritten) {
                                       "5,6,\"/elsewhere/c.TLE\"\r\n") +
                                QByteArray("0,0,\"\"\r\n").repeated(5));
     SheetLayout layout;
-    ASSERT_FALSE(ReadLayoutFile(layout, Path("proj/plan.ITG")));
+    ASSERT_FALSE(ReadInto(layout, Path("proj/plan.ITG")));
     const QString project = QDir(Path("proj")).absolutePath();
     EXPECT_EQ(layout.Slots[0].FigureFile, project + "/figs/a.STE"); // usable as it is
     // Places 3 and 4: chosen with the browse button, inside and outside the folder.
@@ -119,7 +131,7 @@ TEST_F(LayoutFile, RelativeFigureFilesStayRelativeWhenWritten) {
         }
         // Read back from where it was written, every place names the same file.
         SheetLayout back;
-        ASSERT_FALSE(ReadLayoutFile(back, target));
+        ASSERT_FALSE(ReadInto(back, target));
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(QDir::cleanPath(back.Slots[std::size_t(i)].FigureFile),
                       QDir::cleanPath(layout.Slots[std::size_t(i)].FigureFile))

@@ -32,8 +32,8 @@ TEST_F(SeriesFiles, SamplesReadWhole) {
         EXPECT_TRUE(QFileInfo::exists(state->SeriesPlot.SeriesRow[0].DataFile)) << plotFile;
     }
 
-    SheetLayout sheet;
-    ASSERT_FALSE(ReadLayoutFile(sheet, Samples + "SHEET.ITG"));
+    const auto [sheet, error] = ReadLayout(Samples + "SHEET.ITG");
+    ASSERT_FALSE(error);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(QFileInfo::exists(sheet.Slots[i].FigureFile)) << i;
 }

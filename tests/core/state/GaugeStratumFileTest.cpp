@@ -119,7 +119,7 @@ TEST(GaugeStratumFile, SavingByTheEditorTakesOnlyClmFiles) {
 
     // A table read from a .GAN stays unsaved there, and the .GAN keeps its bytes.
     const QString rock = WriteBytes(d, "r.GAN", "2000 4.5 gravel\r\n");
-    ASSERT_FALSE(LoadStratumTable(*s, rock));
+    ASSERT_FALSE(ReadStratumFile(*s, rock));
     NoteStratumTableEdited(*s);
     EXPECT_TRUE(SaveStratumTable(*s));
     EXPECT_EQ(FileBytes(rock), "2000 4.5 gravel\r\n");
