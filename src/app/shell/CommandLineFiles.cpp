@@ -10,7 +10,6 @@
 #include "printing/LayoutFile.h"
 #include "series/SeriesSet.h"
 #include "series/WLdata.h"
-#include "shell/FileDialogAnswer.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgIndex.h"
 #include "state/CommonState.h"
@@ -18,12 +17,10 @@
 #include "state/PlotSettingsFiles.h"
 #include "state/SeriesFiles.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -66,13 +63,6 @@ MaybeFileError TryReading(const CommonState& state, const FileJob& job, const QS
     return std::nullopt;
 }
 
-// The open command of a window, run with its file dialog answered by path.
-void OpenThroughDialog(const QString& dialogName, const QString& path,
-                       const std::function<void()>& command) {
-    FileDialogAnswer answer(dialogName, path);
-    command();
-}
-
 template <typename T> T* OpenWindow(ProgIndex& launcher) {
     const QList<T*> windows = launcher.findChildren<T*>(Qt::FindDirectChildrenOnly);
     for (T* window : windows)
@@ -82,12 +72,7 @@ template <typename T> T* OpenWindow(ProgIndex& launcher) {
 
 void OpenGauge(ProgIndex& launcher, const FileJob& job, const QString& path) {
     const auto open = [&launcher, path] {
-        STRmain* window = OpenWindow<STRmain>(launcher);
-        QAction* command =
-            window ? window->findChild<QAction*>(QStringLiteral("mnuOpen")) : nullptr;
-        if (command)
-            OpenThroughDialog(QStringLiteral("OpenDialog"), path,
-                              [command] { command->trigger(); });
+        if (STRmain* window = OpenWindow<STRmain>(launcher)) window->OpenGaugeFile(path);
     };
     // The strain gauge window is modal: its open command runs once it
     // stands, inside its own loop. The inclinometer's returns at once.
@@ -112,9 +97,7 @@ void OpenSeries(ProgIndex& launcher, const FileJob& job, const QString& path) {
 
 void OpenSeriesPlot(ProgIndex& launcher, const FileJob& job, const QString& path) {
     launcher.Button(job.button)->click();
-    FrmWLGSet* window = OpenWindow<FrmWLGSet>(launcher);
-    auto* open = window ? window->findChild<QPushButton*>(QStringLiteral("CmdOpen")) : nullptr;
-    if (open) OpenThroughDialog(QStringLiteral("CommonDialog1"), path, [open] { open->click(); });
+    if (FrmWLGSet* window = OpenWindow<FrmWLGSet>(launcher)) window->OpenSettingsFile(path);
 }
 
 void OpenSheet(ProgIndex& launcher, const FileJob& job, const QString& path) {
