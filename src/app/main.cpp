@@ -1,7 +1,9 @@
-// The pelvaro desktop program: one common state and the launcher.
+// The pelvaro desktop program: one common state and the launcher, which opens
+// the files named on the command line in their jobs.
 #include "state/CommonState.h"
 #include "platform/RuntimeFolder.h"
 #include "render/FontMapping.h"
+#include "shell/CommandLineFiles.h"
 #include "shell/ProductInfo.h"
 #include "shell/ProgIndex.h"
 #include "shell/ProgramIcon.h"
@@ -33,5 +35,6 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<CommonState>();
     ProgIndex launcher(*state, SystemStartupEnvironment());
     launcher.show();
+    OpenFilesOnceStarted(launcher, *state, QApplication::arguments().mid(1));
     return app.exec();
 }

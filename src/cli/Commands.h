@@ -9,12 +9,12 @@
 #include <QStringList>
 #include <span>
 
-int RunCalc(const QStringList& args);    // calc FILE [--ref N] [--first N] [--last N]
+int RunCalc(const QStringList& args);    // calc FILE [-o OUT.xlsx] [--ref N] [--first N] [--last N]
 int RunSeries(const QStringList& args);  // series FILE [--kind water|rain|other]
 int RunConvert(const QStringList& args); // convert IN OUT [--truncate]
 int RunRender(const QStringList& args);  // render FILE -o OUT [page options]
 int RunMerge(const QStringList& args);   // merge BASE OTHER -o OUT [--truncate]
-// table, records, annual, datalist: reports as PDF pages or CSV.
+// table, records, annual, datalist: reports as PDF pages, CSV or a workbook.
 int RunReport(const QString& job, const QStringList& args);
 // The evaluation of a gauge file as CSV or PDF pages.
 int RunChecks(const QStringList& args); // checks FILE -o OUT

@@ -1,6 +1,6 @@
 // calc, and the gauge halves of convert and merge.
+#include "CalcTable.h"
 #include "Commands.h"
-#include "CsvNumber.h"
 #include "GaugeInput.h"
 
 #include "state/CommonState.h"
@@ -9,9 +9,9 @@
 #include "gauge/GaugeFileFormat.h"
 #include "state/GaugeFiles.h"
 #include "state/NewGaugeData.h"
+#include "reports/WorkbookFile.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -39,7 +39,7 @@ bool IsGaugeOutput(const QString& path) {
 
 int RunCalc(const QStringList& args) {
     const cli::Job& job = JobNamed("calc");
-    QString file;
+    QString file, output;
     std::optional<int> ref, first, last;
     cli::Limits limits = cli::SettingsLimits();
     for (qsizetype k = 0; k < args.size(); ++k) {
@@ -55,6 +55,12 @@ int RunCalc(const QStringList& args) {
                 return cli::UsageError(job,
                                        a + QStringLiteral(" には日付の番号を指定してください"));
             *target = number;
+            continue;
+        }
+        if (a == u"-o" || a == u"--output") {
+            if (!cli::TakeValue(args, k, output) || !IsWorkbookPath(output))
+                return cli::UsageError(job, QStringLiteral("-o には .xlsx のファイルを指定して"
+                                                           "ください (CSV は標準出力に書きます)"));
             continue;
         }
         const cli::OptionTaken taken = cli::TakeLimitOption(job, args, k, limits);
@@ -107,50 +113,17 @@ int RunCalc(const QStringList& args) {
     }
 
     CalcGauge(s);
-    const GaugeSet& g = s.GaugeData;
-    const bool inclinometer = s.DrawKind == 1;
-
-    // The numbers of every row first: each column is shown with the digits of its largest value.
-    constexpr int Columns = 7; // depth, first, second, correction, corrected, change, cumulative
-    struct Row {
-        int date, depth, direction;
-        std::array<float, Columns> values;
-    };
-    std::vector<Row> rows;
-    for (int j = p.DateNo[1]; j <= lastIndex; ++j)
-        for (int i = 1; i <= g.DepthCount; ++i)
-            for (int d = 0; d < 2; ++d)
-                rows.push_back({j,
-                                i,
-                                d,
-                                {g.Depth(i), g.Reading(j, i, 2 * d), g.Reading(j, i, 2 * d + 1),
-                                 g.Correction(j, d), g.Result(j, i, d), g.Result(j, i, 2 + d),
-                                 g.Result(j, i, 4 + d)}});
-    std::array<float, Columns> scale{};
-    for (const Row& row : rows)
-        for (int c = 0; c < Columns; ++c)
-            scale[c] = std::max(scale[c], ColumnScale(std::span<const float>(&row.values[c], 1)));
-
-    QString out = inclinometer
-                      ? QStringLiteral("date_index,date,depth_index,depth,direction,first,second,"
-                                       "correction,corrected,shape,displacement\n")
-                      : QStringLiteral("date_index,date,depth_index,depth,direction,first,second,"
-                                       "correction,corrected,change,cumulative\n");
-    for (const Row& row : rows) {
-        out += QString::number(row.date) + u',' +
-               DateTimeFromSerial(g.Date(row.date)).toString(u"yyyy-MM-ddTHH:mm:ss") + u',' +
-               QString::number(row.depth);
-        for (int c = 0; c < Columns; ++c) {
-            out += u',' + CsvNumber(row.values[c], scale[c]);
-            if (c == 0) out += row.direction == 0 ? QStringLiteral(",A") : QStringLiteral(",B");
-        }
-        out += u'\n';
+    const CalcTable table = MakeCalcTable(s.GaugeData, s.DrawKind == 1, p.DateNo[1], lastIndex);
+    if (output.isEmpty())
+        return cli::WriteStdout(CalcCsv(table, s.GaugeData).toUtf8()) ? cli::ExitOk
+                                                                       : cli::ExitFailure;
+    const Workbook book = CalcWorkbook(
+        table, s.GaugeData, {s.Styles.DirectionTexts[0], s.Styles.DirectionTexts[1]});
+    if (const MaybeFileError error = SaveWorkbook(output, book)) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
     }
-    // The extremes are sums like the last columns and share their digits.
-    const float sums = std::max(scale[5], scale[6]);
-    out += QStringLiteral("max,%1,min,%2\n")
-               .arg(CsvNumber(g.Largest, sums), CsvNumber(g.Smallest, sums));
-    return cli::WriteStdout(out.toUtf8()) ? cli::ExitOk : cli::ExitFailure;
+    return cli::ExitOk;
 }
 
 int ConvertGauge(const QString& in, const QString& out, const DataJobOptions& options) {

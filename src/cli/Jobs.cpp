@@ -29,8 +29,9 @@ int RunDataListJob(const QStringList& args) {
 
 // Every job, in the order --help lists them.
 const cli::Job Jobs[] = {
-    {"calc", "FILE [--ref N] [--first N] [--last N] [--max-dates N] [--max-depths N]",
+    {"calc", "FILE [-o OUT.xlsx] [--ref N] [--first N] [--last N] [--max-dates N] [--max-depths N]",
      "パイプ歪計・孔内傾斜計のデータファイル (.STE/.TLE など) を計算し、CSV で標準出力に書きます",
+     "  -o, --output OUT  CSV の代わりに Excel ブック (.xlsx、方向ごとのシート) に書きます\n"
      "  --ref N       基準とする日付の番号 (既定: ファイルの設定、なければ 1)\n"
      "  --first N     最初に出す日付の番号 (既定: ファイルの設定、なければ 1)\n"
      "  --last N      最後に出す日付の番号 (既定: ファイルの設定、なければ最新)\n",
@@ -61,15 +62,15 @@ const cli::Job Jobs[] = {
      "                    2 億画素まで (A4 で約 1400 dpi)\n",
      RunRender},
     {"table",
-     "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape] "
+     "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv|OUT.xlsx [--paper A4|A3|...] [--landscape] "
      "[--encoding utf-8|cp932] [--max-dates N] [--max-depths N]",
-     "歪計・傾斜計の計算表を PDF または CSV に書き出します",
-     "  -o, --output OUT  .pdf または .csv\n" PAPER_OPTIONS CSV_OPTION, RunTableJob},
+     "歪計・傾斜計の計算表を PDF、CSV または Excel ブックに書き出します",
+     "  -o, --output OUT  .pdf、.csv または .xlsx (Excel ブック)\n" PAPER_OPTIONS CSV_OPTION, RunTableJob},
     {"records",
-     "FILE -o OUT.pdf|OUT.csv [--from DATE] [--to DATE] [--paper A4|A3|...] [--landscape] "
+     "FILE -o OUT.pdf|OUT.csv|OUT.xlsx [--from DATE] [--to DATE] [--paper A4|A3|...] [--landscape] "
      "[--encoding utf-8|cp932] [--max-records N]",
-     "時系列の測定記録を PDF または CSV に書き出します",
-     "  -o, --output OUT  .pdf または .csv\n"
+     "時系列の測定記録を PDF、CSV または Excel ブックに書き出します",
+     "  -o, --output OUT  .pdf、.csv または .xlsx (Excel ブック)\n"
      "  --from DATE       最初の日時 yyyy/m/d [h:nn] (既定: 最初の記録)\n"
      "  --to DATE         最後の日付 yyyy/m/d [h:nn]。時刻を付けなければその日の記録を\n"
      "                    すべて含みます (既定: 最後の記録)。画面の測定記録の期間は、\n"
@@ -77,19 +78,19 @@ const cli::Job Jobs[] = {
          CSV_OPTION,
      RunRecordsJob},
     {"annual",
-     "FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv [--encoding utf-8|cp932] "
+     "FILE --from YEAR --to YEAR [--fiscal] -o OUT.pdf|OUT.csv|OUT.xlsx [--encoding utf-8|cp932] "
      "[--max-records N]",
-     "時系列の年表 (A4 横) を PDF または CSV に書き出します",
-     "  -o, --output OUT  .pdf または .csv\n"
+     "時系列の年表 (A4 横) を PDF、CSV または Excel ブック (年ごとのシート) に書き出します",
+     "  -o, --output OUT  .pdf、.csv または .xlsx (Excel ブック)\n"
      "  --from YEAR       最初の年 (1900～9998)\n"
      "  --to YEAR         最後の年\n"
      "  --fiscal          年度 (4 月から 3 月) で区切ります (既定: 暦年)\n" CSV_OPTION,
      RunAnnualJob},
     {"datalist",
-     "FILE.OGF -o OUT.pdf|OUT.csv [--paper A4|A3|...] [--landscape] [--encoding utf-8|cp932] "
+     "FILE.OGF -o OUT.pdf|OUT.csv|OUT.xlsx [--paper A4|A3|...] [--landscape] [--encoding utf-8|cp932] "
      "[--max-records N]",
-     "時系列作図ファイルの日ごとのデータ一覧を PDF または CSV に書き出します",
-     "  -o, --output OUT  .pdf または .csv\n" PAPER_OPTIONS CSV_OPTION, RunDataListJob},
+     "時系列作図ファイルの日ごとのデータ一覧を PDF、CSV または Excel ブックに書き出します",
+     "  -o, --output OUT  .pdf、.csv または .xlsx (Excel ブック)\n" PAPER_OPTIONS CSV_OPTION, RunDataListJob},
     {"checks",
      "FILE.STE|FILE.TLE -o OUT.csv|OUT.pdf [--ref N] [--paper A4|A3|...] [--landscape] "
      "[--max-dates N] [--max-depths N]",

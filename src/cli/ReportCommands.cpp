@@ -1,7 +1,8 @@
 // table, records, annual and datalist: the reports of the data-sheet and
-// annual-table windows as PDF pages (as printed to a PDF printer) or as CSV
+// annual-table windows as PDF pages (as printed to a PDF printer), as CSV
 // with a header row (UTF-8 with a byte-order mark unless --encoding says
-// otherwise). They read with the limits of calc and tell when data was cut.
+// otherwise) or as a workbook (.xlsx). They read with the limits of calc and
+// tell when data was cut.
 #include "Commands.h"
 #include "RenderSeriesAndSheet.h"
 
@@ -22,6 +23,8 @@
 #include "reports/RecordPage.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportSeries.h"
+#include "reports/ReportWorkbooks.h"
+#include "reports/WorkbookFile.h"
 #include "state/GaugeTableOfState.h"
 #include "state/SeriesFiles.h"
 
@@ -142,8 +145,8 @@ std::optional<ReportOptions> ParseOptions(const QString& jobName, const QStringL
         return std::nullopt;
     }
     const QString ext = QFileInfo(o.Output).suffix().toLower();
-    if (ext != u"pdf" && ext != u"csv") {
-        cli::UsageError(job, o.Output + QStringLiteral(": 出力は .pdf か .csv です"));
+    if (ext != u"pdf" && ext != u"csv" && ext != u"xlsx") {
+        cli::UsageError(job, o.Output + QStringLiteral(": 出力は .pdf、.csv、.xlsx のいずれかです"));
         return std::nullopt;
     }
     if (encoding && !IsCsv(o.Output)) {
@@ -188,6 +191,14 @@ int SaveCsv(const ReportOptions& o, const QString& text) {
         return 1;
     }
     if (const MaybeFileError error = SaveFileAtomically(o.Output, bytes)) {
+        Fault(o.Job, o.Output + QStringLiteral(": ") + error->text);
+        return 1;
+    }
+    return 0;
+}
+
+int SaveBook(const ReportOptions& o, const Workbook& book) {
+    if (const MaybeFileError error = SaveWorkbook(o.Output, book)) {
         Fault(o.Job, o.Output + QStringLiteral(": ") + error->text);
         return 1;
     }
@@ -257,6 +268,8 @@ int RunTable(const ReportOptions& o) {
         return cli::ExitFailure;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, GaugeTableCsv(*state, range));
+    if (IsWorkbookPath(o.Output))
+        return SaveBook(o, GaugeTableWorkbook(GaugeTableSourceOf(*state), range));
     const PageTarget page = PageOf(o, *state, state->Printer.Orientation == 2 && !o.PaperCode);
     const SheetMetrics m = GaugeTableMetrics(AreaOf(page), state->GaugeData.DepthCount, range);
     return SavePdf(o, *state, page, m.PageCount,
@@ -292,6 +305,8 @@ int RunRecords(const ReportOptions& o) {
     const RecordHeading heading{series.Kind, series.Set.KindText, series.Unit,
                                 series.Set.PointName};
     if (IsCsv(o.Output)) return SaveCsv(o, RecordListCsv(list, heading));
+    if (IsWorkbookPath(o.Output))
+        return SaveBook(o, RecordListWorkbook(list, heading, source.ValueFormat));
     const PageTarget page = PageOf(o, *state, false);
     const SheetMetrics m = RecordListMetrics(AreaOf(page), state->Reports.SheetLeftMargin,
                                              state->Reports.SheetTopMargin, int(list.Rows.size()));
@@ -314,6 +329,7 @@ int RunAnnual(const ReportOptions& o) {
         return cli::ExitFailure;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, AnnualTablesCsv(annual, years));
+    if (IsWorkbookPath(o.Output)) return SaveBook(o, AnnualWorkbook(annual, years));
     PageTarget page;
     page.Size = QPageSize(QPageSize::A4);
     page.Orientation = QPageLayout::Landscape;
@@ -342,6 +358,7 @@ int RunDataList(const ReportOptions& o) {
         return cli::ExitFailure;
     }
     if (IsCsv(o.Output)) return SaveCsv(o, DataListCsv(*table));
+    if (IsWorkbookPath(o.Output)) return SaveBook(o, DataListWorkbook(*table));
     const PageTarget page = PageOf(o, *state, false);
     const SheetMetrics m = DataListMetrics(AreaOf(page), table->ColumnCount, table->ListRows());
     return SavePdf(o, *state, page, m.PageCount,

@@ -31,6 +31,10 @@ public:
 
     explicit STRmain(CommonState& state, QWidget* parent = nullptr);
 
+    // Opens the gauge file as 開く does once its dialog has chosen it (the
+    // unsaved data were asked about first).
+    void OpenGaugeFile(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

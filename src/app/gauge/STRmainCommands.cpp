@@ -126,9 +126,11 @@ void STRmain::OpenFile() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().constFirst();
-    state_.ErrorFileName = path;
+    OpenGaugeFile(dialog.selectedFiles().constFirst());
+}
 
+void STRmain::OpenGaugeFile(const QString& path) {
+    state_.ErrorFileName = path;
     const GaugeSnapshot before(state_);
     ReadCut cut;
     const MaybeFileError error = ReadGaugeFile(state_, path, &cut);

@@ -39,6 +39,9 @@ public:
     const std::array<SeriesPlotRow, RowCount>& WorkingRows() const { return rows_; }
     int Page() const { return page_; }
 
+    // Opens the plot file as 開く does once its dialog has chosen it.
+    void OpenSettingsFile(const QString& path);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -91,7 +91,10 @@ void FrmWLGSet::closeEvent(QCloseEvent* event) {
 void FrmWLGSet::CmdOpenClick() {
     if (!ChangesSavedOrDropped()) return;
     const QString path = AskOpenPath({PlotFileFilter, AllFilesFilter});
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) OpenSettingsFile(path);
+}
+
+void FrmWLGSet::OpenSettingsFile(const QString& path) {
     const MaybeFileError error = ReadSeriesPlotFile(state_, path);
     if (error) ShowFileError(this, *error);
     // What was read before a fault is shown; it is not the file any more, so

@@ -267,6 +267,10 @@ void FrmMatomete::OpenClick() {
     const QString path =
         QFileDialog::getOpenFileName(this, FileDialogTitle(false), QString(), LayoutFilters);
     if (path.isEmpty()) return;
+    OpenLayoutFile(path);
+}
+
+void FrmMatomete::OpenLayoutFile(const QString& path) {
     const MaybeFileError error = ReadLayoutFile(state_, path);
     ShowLayout();
     if (error) ShowFileError(this, *error);

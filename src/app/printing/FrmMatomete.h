@@ -20,6 +20,9 @@ class FrmMatomete : public QDialog {
 public:
     explicit FrmMatomete(CommonState& state, QWidget* parent = nullptr);
 
+    // Open once the path is chosen: reads the layout file and shows its rows.
+    void OpenLayoutFile(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

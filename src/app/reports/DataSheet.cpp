@@ -7,6 +7,8 @@
 #include "reports/DataListPage.h"
 #include "reports/PagePicture.h"
 #include "reports/ReportPrinter.h"
+#include "reports/ReportWorkbooks.h"
+#include "reports/WorkbookSave.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,6 +50,11 @@ DataSheet::DataSheet(CommonState& state, QWidget* parent)
     CmdPaper_->setAutoDefault(false);
     connect(CmdPaper_, &QPushButton::clicked, this, &DataSheet::PaperClick);
     top->addWidget(CmdPaper_);
+    CmdExcel_ = new QPushButton(QStringLiteral("Excel 出力(&X)"), this);
+    CmdExcel_->setObjectName(QStringLiteral("CmdExcel"));
+    CmdExcel_->setAutoDefault(false);
+    connect(CmdExcel_, &QPushButton::clicked, this, &DataSheet::SaveWorkbookClick);
+    top->addWidget(CmdExcel_);
     LblPage_ = new QLabel(this);
     LblPage_->setObjectName(QStringLiteral("LblPage"));
     top->addWidget(LblPage_);
@@ -92,18 +99,31 @@ void DataSheet::TakePaper() {
     ShowPage(metrics_.PageCount > 0 ? std::max(1, shown) : 0);
 }
 
-QString DataSheet::JobName() const {
+std::pair<QString, QString> DataSheet::ReportAndFile() const {
     const ReportState& reports = state_.Reports;
-    QString report = QStringLiteral("計算表"), file = state_.CurrentGaugeFile;
-    if (reports.DataSheetMode == RecordListMode) {
-        report = QStringLiteral("測定記録");
-        file = reports.RecordFile;
-    } else if (reports.DataSheetMode == DataListMode) {
-        report = QStringLiteral("測定データ一覧表");
-        file = state_.SeriesPlotFileName;
-    }
+    if (reports.DataSheetMode == RecordListMode)
+        return {QStringLiteral("測定記録"), reports.RecordFile};
+    if (reports.DataSheetMode == DataListMode)
+        return {QStringLiteral("測定データ一覧表"), state_.SeriesPlotFileName};
+    return {QStringLiteral("計算表"), state_.CurrentGaugeFile};
+}
+
+QString DataSheet::JobName() const {
+    const auto [report, file] = ReportAndFile();
     // The file's name first: queues and PDF printers cut long job names.
     return file.isEmpty() ? report : QFileInfo(file).fileName() + QStringLiteral(" - ") + report;
+}
+
+bool DataSheet::SaveWorkbookClick() {
+    if (metrics_.PageCount < 1) return false; // no report to save
+    const auto [report, file] = ReportAndFile();
+    const QString& mode = state_.Reports.DataSheetMode;
+    return SaveWorkbookAs(this, WorkbookNameFor(file, report), [&] {
+        if (mode == RecordListMode)
+            return RecordListWorkbook(records_, recordHeading_, state_.Reports.RecordFormat);
+        if (mode == DataListMode) return DataListWorkbook(state_.Reports.DataList);
+        return GaugeTableWorkbook(GaugeTableSourceOf(state_), gaugeRange_);
+    });
 }
 
 DataSheet::~DataSheet() = default;

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QLayout;
@@ -41,6 +42,9 @@ public:
     void TakePaper();
     // The print job's name: the data file the report was made from and the report.
     QString JobName() const;
+    // "Excel 出力(&X)": the report as a workbook, after the save dialog; false
+    // when nothing was saved (no report, cancelled, fault told).
+    bool SaveWorkbookClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,11 +55,14 @@ private:
     void PaperClick();
     void DrawPage(Canvas& canvas, int page);
     void Command1Click(int index);
+    // The report's name and the data file it was made from.
+    std::pair<QString, QString> ReportAndFile() const;
 
     CommonState& state_;
     std::unique_ptr<QPrinter> printer_;
     std::array<QPushButton*, 5> Command1_{};
     QPushButton* CmdPaper_ = nullptr;
+    QPushButton* CmdExcel_ = nullptr;
     QLabel* LblPage_ = nullptr;
     QLayout* top_ = nullptr;
     PagePicture* picture_ = nullptr;

@@ -10,6 +10,8 @@
 #include "reports/AnnualPage.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportSeries.h"
+#include "reports/ReportWorkbooks.h"
+#include "reports/WorkbookSave.h"
 #include "state/SeriesFiles.h"
 
 #include <QDate>
@@ -63,6 +65,7 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
     CmdRDF_ = button("CmdRDF", QStringLiteral("参照(&R)"));
     CmdPSetting_ = button("CmdPSetting", QStringLiteral("プリンタ選択(&F)"));
     CmdOK_ = button("CmdOK", QStringLiteral("印刷(&P)"));
+    CmdExcel_ = button("CmdExcel", QStringLiteral("Excel 出力(&X)"));
     CmdCansel_ = button("CmdCansel", QStringLiteral("キャンセル(&C)"));
     connect(CmdPSetting_, &QPushButton::clicked, this, [this] { ShowPaperSetup(state_, this); });
 
@@ -87,18 +90,20 @@ FrmWLPSet::FrmWLPSet(CommonState& state, QWidget* parent, const QString& current
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CmdPSetting_);
     buttons->addStretch(1);
+    buttons->addWidget(CmdExcel_);
     buttons->addWidget(CmdOK_);
     buttons->addWidget(CmdCansel_);
     grid->addLayout(buttons, 6, 0, 1, 5);
     QWidget* order[] = {TxtRainData_, CmdRDF_,      WakuNen_[0], WakuNen_[1],
                         OptNendo_[0], OptNendo_[1], LftMgn_,     BtmMgn_,
-                        CmdPSetting_, CmdOK_,       CmdCansel_};
+                        CmdPSetting_, CmdExcel_,    CmdOK_,      CmdCansel_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     ChainFields();
 
     connect(CmdRDF_, &QPushButton::clicked, this, &FrmWLPSet::Browse);
     connect(CmdOK_, &QPushButton::clicked, this, &FrmWLPSet::Print);
+    connect(CmdExcel_, &QPushButton::clicked, this, &FrmWLPSet::SaveWorkbookClick);
     connect(CmdCansel_, &QPushButton::clicked, this, &QDialog::reject);
 
     TxtRainData_->setText(currentFile);
@@ -162,34 +167,47 @@ bool FrmWLPSet::Print() {
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer != QMessageBox::Ok) return false;
     }
+    const double left = ValueOf(LftMgn_->text()), top = ValueOf(BtmMgn_->text());
+    const std::optional<Tables> tables = ReadTables();
+    if (!tables) return false;
+    const PaperArea paper = PaperAreaOf(*printer);
+    return PrintReportPages(
+        *printer, state_, 1, int(tables->Years.size()),
+        [&](Canvas& canvas, int page) {
+            DrawAnnualPage(canvas, tables->Series, tables->Years[std::size_t(page - 1)], paper,
+                           left, top);
+        },
+        QFileInfo(TxtRainData_->text()).fileName() + QStringLiteral(" - 測定年表"), this);
+}
+
+std::optional<FrmWLPSet::Tables> FrmWLPSet::ReadTables() {
     const int first = FullYear(int(ValueOf(WakuNen_[0]->text())));
     const int last = FullYear(int(ValueOf(WakuNen_[1]->text())));
-    const double left = ValueOf(LftMgn_->text()), top = ValueOf(BtmMgn_->text());
     const bool fiscal = OptNendo_[1]->isChecked();
 
     ReportSeries series;
     ReadCut cut;
     if (MaybeFileError error = ReadReportSeries(SeriesReadingOf(state_), TxtRainData_->text(), series, &cut)) {
         ShowFileError(this, *error);
-        if (series.Set.Count < 1) return false;
+        if (series.Set.Count < 1) return std::nullopt;
     }
     ShowReadCut(this, TxtRainData_->text(), cut, state_.Limits());
-    const AnnualSeries annual = AnnualSeriesOf(series);
-    std::vector<AnnualTable> years;
+    Tables tables{AnnualSeriesOf(series), {}};
     for (int y = first; y <= last; ++y) {
-        AnnualTable table = BuildAnnualTable(annual, y, fiscal);
-        if (table.HasData) years.push_back(std::move(table));
+        AnnualTable table = BuildAnnualTable(tables.Series, y, fiscal);
+        if (table.HasData) tables.Years.push_back(std::move(table));
     }
-    if (years.empty()) {
+    if (tables.Years.empty()) {
         QMessageBox::information(this, QStringLiteral("測定年表印刷"),
                                  QStringLiteral("印刷期間にデータがありません。"));
-        return false;
+        return std::nullopt;
     }
-    const PaperArea paper = PaperAreaOf(*printer);
-    return PrintReportPages(
-        *printer, state_, 1, int(years.size()),
-        [&](Canvas& canvas, int page) {
-            DrawAnnualPage(canvas, annual, years[std::size_t(page - 1)], paper, left, top);
-        },
-        QFileInfo(TxtRainData_->text()).fileName() + QStringLiteral(" - 測定年表"), this);
+    return tables;
+}
+
+bool FrmWLPSet::SaveWorkbookClick() {
+    const std::optional<Tables> tables = ReadTables();
+    if (!tables) return false;
+    return SaveWorkbookAs(this, WorkbookNameFor(TxtRainData_->text(), QStringLiteral("測定年表")),
+                          [&] { return AnnualWorkbook(tables->Series, tables->Years); });
 }

@@ -51,6 +51,10 @@ public:
     // The commands of the menus and the toolbar.
     void NewSeries();
     void OpenSeries();
+    // Open once the path is chosen: reads path as a series of the current kind.
+    void OpenSeriesFile(const QString& path);
+    // The kind option chosen as by a click (SeriesWaterLevel, SeriesRain, SeriesOther).
+    void ChooseKind(int kind);
     void MergeSeries();
     bool SaveSeriesAs();
     bool SaveSeries();

@@ -130,6 +130,10 @@ void WLdata::OpenSeries() {
     if (!ChangesSavedOrDropped()) return;
     const QString path = askPath_(FileDialogTitle(false), OpenFilters(), false);
     if (path.isEmpty()) return;
+    OpenSeriesFile(path);
+}
+
+void WLdata::OpenSeriesFile(const QString& path) {
     const int k = Kind();
     const int flag = k == SeriesRain ? 0 : 1;
     SeriesSet& set = KindSet();

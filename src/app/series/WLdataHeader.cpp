@@ -180,6 +180,12 @@ void WLdata::ApplyFieldRules() {
     }
 }
 
+void WLdata::ChooseKind(int kind) {
+    kind = std::clamp(kind, 0, 2);
+    OptWR_[kind]->setChecked(true);
+    KindClicked(kind);
+}
+
 void WLdata::KindClicked(int kind) {
     if (kind == state_.SeriesKind) return;
     state_.SeriesKind = kind;

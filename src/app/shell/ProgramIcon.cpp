@@ -4,10 +4,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-QPixmap ProgramPixmap(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void PaintProgramIcon(QPainter& p, qreal size) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
 
@@ -25,6 +23,14 @@ QPixmap ProgramPixmap(int size) {
     p.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(profile);
+    p.restore();
+}
+
+QPixmap ProgramPixmap(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    PaintProgramIcon(p, size);
     return pixmap;
 }
 

@@ -27,8 +27,16 @@ QString ExecutableFolder() {
     return WithSeparator(QCoreApplication::applicationDirPath());
 }
 
+QString InstalledDataFolder(const QString& executableFolder) {
+    if (executableFolder.isEmpty()) return {};
+    const QString folder =
+        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/pelvaro")));
+    return QFileInfo(folder).isDir() ? WithSeparator(folder) : QString();
+}
+
 QString ChooseProgramFolder(const QString& executableFolder) {
-    if (CanCreateFilesIn(executableFolder)) return WithSeparator(executableFolder);
+    if (InstalledDataFolder(executableFolder).isEmpty() && CanCreateFilesIn(executableFolder))
+        return WithSeparator(executableFolder);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty()) return WithSeparator(executableFolder);
     QDir().mkpath(data);
@@ -47,8 +55,19 @@ QString FindFileNoCase(const QString& folder, const QString& name) {
 }
 
 QString FindProgramFile(const QString& programFolder, const QString& name) {
+    return FindProgramFileFrom(programFolder,
+                               QCoreApplication::instance() ? ExecutableFolder() : QString(), name);
+}
+
+QString FindProgramFileFrom(const QString& programFolder, const QString& executableFolder,
+                            const QString& name) {
     QString path = FindFileNoCase(programFolder, name);
-    if (path.isEmpty() && QCoreApplication::instance())
-        path = FindFileNoCase(ExecutableFolder(), name);
+    if (path.isEmpty()) path = FindFileNoCase(executableFolder, name);
+    if (path.isEmpty()) path = FindFileNoCase(InstalledDataFolder(executableFolder), name);
     return path;
+}
+
+QString FindShippedFile(const QString& name) {
+    if (!QCoreApplication::instance()) return {};
+    return FindFileNoCase(InstalledDataFolder(ExecutableFolder()), name);
 }

@@ -22,6 +22,19 @@ MaybeFileError WriteNames(const QString& path, const QStringList& names) {
     return w.Save(path);
 }
 
+MaybeFileError ReadNames(const QString& path, QStringList& names) {
+    QString text;
+    if (MaybeFileError error = ReadCp932File(path, text)) return error;
+    try {
+        RecordReader r(text);
+        while (names.size() < MaxLayerNames && !r.AtEnd())
+            names.append(r.ReadText());
+    } catch (const RecordFormatError& e) {
+        return FileError{path, e.Text()};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList BuiltInLayerNames() {
@@ -36,23 +49,22 @@ QString LayerNameFilePath(const QString& programFolder) {
     return found.isEmpty() ? QDir(programFolder).filePath(FileName) : found;
 }
 
-MaybeFileError LoadLayerNames(const QString& programFolder, QStringList& names) {
+QString ShippedLayerNameFile() {
+    return FindShippedFile(FileName);
+}
+
+MaybeFileError LoadLayerNames(const QString& programFolder, QStringList& names,
+                              const QString& shippedList) {
     const QString path = LayerNameFilePath(programFolder);
     names.clear();
     if (!QFileInfo(path).isFile()) {
-        names = BuiltInLayerNames();
+        // A shipped list that cannot be read is no reason to refuse the user
+        // a list of his own: the built-in names stand in for it.
+        if (shippedList.isEmpty() || ReadNames(shippedList, names) || names.isEmpty())
+            names = BuiltInLayerNames();
         return WriteNames(path, names);
     }
-    QString text;
-    if (MaybeFileError error = ReadCp932File(path, text)) return error;
-    try {
-        RecordReader r(text);
-        while (names.size() < MaxLayerNames && !r.AtEnd())
-            names.append(r.ReadText());
-    } catch (const RecordFormatError& e) {
-        return FileError{path, e.Text()};
-    }
-    return std::nullopt;
+    return ReadNames(path, names);
 }
 
 MaybeFileError SaveLayerNames(const QString& programFolder, const QStringList& names) {

@@ -15,10 +15,16 @@ QStringList BuiltInLayerNames();
 // The list file of the program folder (an existing one found in any case).
 QString LayerNameFilePath(const QString& programFolder);
 
-// Reads at most twenty names. A missing file is first created with the
-// built-in names; when that fails the built-in names are used and the error
-// returned. A read error keeps the names read before it.
-MaybeFileError LoadLayerNames(const QString& programFolder, QStringList& names);
+// The list an installed program ships as every user's first list; empty when
+// there is none.
+QString ShippedLayerNameFile();
+
+// Reads at most twenty names. A missing file is first created with the names
+// of the shipped list, or the built-in names when there is no readable one;
+// when that fails these names are used and the error returned. A read error
+// keeps the names read before it.
+MaybeFileError LoadLayerNames(const QString& programFolder, QStringList& names,
+                              const QString& shippedList = ShippedLayerNameFile());
 
 // Writes the non-empty names, one per line, atomically. A name holding a
 // double quote cannot be stored in the file and is left out.

@@ -1,5 +1,6 @@
 #include "reports/GaugeTable.h"
 
+#include "common/Numbers.h"
 #include "gauge/GaugeSet.h"
 #include "gauge/GaugePlotSettings.h"
 
@@ -24,6 +25,42 @@ int DateColumnsFor(double width) {
 QString GaugeTableTitle(int instrument) {
     return instrument == 1 ? QStringLiteral("孔内傾斜計測定記録")
                            : QStringLiteral("パイプ歪計測定記録");
+}
+
+GaugeTableTexts GaugeTableHeads(bool inclinometer) {
+    return {QStringLiteral("深度(m)"),
+            QStringLiteral("初期値"),
+            inclinometer ? QStringLiteral("0") : QStringLiteral("N"),
+            inclinometer ? QStringLiteral("180") : QStringLiteral("R"),
+            QStringLiteral("指示値"),
+            QStringLiteral("補正値"),
+            inclinometer ? QStringLiteral("形状値") : QStringLiteral("変化量"),
+            inclinometer ? QStringLiteral("変位量(mm)") : QStringLiteral("累積量")};
+}
+
+GaugeTableTexts GaugeTableMasks(bool inclinometer) {
+    const QString result = inclinometer ? QStringLiteral("0.00") : QStringLiteral("0");
+    return {QStringLiteral("0.00"), result,
+            QStringLiteral("0"),    QStringLiteral("0"),
+            QStringLiteral("0"),    QStringLiteral("0.00"),
+            result,                 result};
+}
+
+GaugeTableTexts GaugeTableRow(const GaugeTableSource& source, const GaugeTableRange& range, int w,
+                              int d, int k) {
+    const GaugeSet& g = *source.Gauge;
+    const GaugeTableTexts masks = GaugeTableMasks(source.Inclinometer);
+    // The initial value of the inclinometer is its shape value, of the gauge its indication.
+    const int initial = source.Inclinometer ? 2 + d : d;
+    const double values[GaugeTableColumnCount] = {
+        g.Depth(k),           g.Result(range.Reference, k, initial),
+        g.Reading(w, k, 2 * d), g.Reading(w, k, 2 * d + 1),
+        g.Result(w, k, d),    g.Correction(w, d),
+        g.Result(w, k, 2 + d), g.Result(w, k, 4 + d)};
+    GaugeTableTexts texts;
+    for (int c = 0; c < GaugeTableColumnCount; ++c)
+        texts[std::size_t(c)] = FormatNumber(values[c], masks[std::size_t(c)]);
+    return texts;
 }
 
 GaugeTableRange GaugeTableRangeOf(const GaugeSet& gauge, const GaugePlotSettings& plot,

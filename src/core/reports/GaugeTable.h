@@ -43,3 +43,16 @@ void DrawGaugeTablePage(Canvas& canvas, const GaugeTableSource& source,
 
 // Titles and column heads of an instrument (0 pipe strain gauge, 1 inclinometer).
 QString GaugeTableTitle(int instrument);
+
+// The columns of one row of the table (a date, a direction and a depth) as
+// the page prints them: depth, initial value, the two readings, indicated
+// value, correction and the two results. The CSV and the workbook take their
+// rows from here.
+constexpr int GaugeTableColumnCount = 8;
+using GaugeTableTexts = std::array<QString, GaugeTableColumnCount>;
+// The heads ("深度(m)", "初期値", "N", ...) and the number masks of the columns.
+GaugeTableTexts GaugeTableHeads(bool inclinometer);
+GaugeTableTexts GaugeTableMasks(bool inclinometer);
+// The texts of the row of date w, direction d (0 A, 1 B) and depth k.
+GaugeTableTexts GaugeTableRow(const GaugeTableSource& source, const GaugeTableRange& range, int w,
+                              int d, int k);

@@ -27,13 +27,6 @@ void AddLine(QString& out, const QStringList& fields) {
     out += escaped.join(u',') + u'\n';
 }
 
-QString MarkOf(const QString& text) {
-    if (text.startsWith(u'▲') && text.contains(u'▼')) return QStringLiteral("▲▼");
-    if (text.startsWith(u'▲')) return QStringLiteral("▲");
-    if (text.startsWith(u'▼')) return QStringLiteral("▼");
-    return {};
-}
-
 } // namespace
 
 QString WithoutMark(const QString& text) {
@@ -41,6 +34,13 @@ QString WithoutMark(const QString& text) {
     while (i < text.size() && (text[i] == u'▲' || text[i] == u'▼' || text[i] == u' '))
         ++i;
     return text.mid(i);
+}
+
+QString MarkOf(const QString& text) {
+    if (text.startsWith(u'▲') && text.contains(u'▼')) return QStringLiteral("▲▼");
+    if (text.startsWith(u'▲')) return QStringLiteral("▲");
+    if (text.startsWith(u'▼')) return QStringLiteral("▼");
+    return {};
 }
 
 QString RecordListCsv(const RecordList& list, const RecordHeading& heading) {
@@ -78,31 +78,20 @@ QString DataListCsv(const DataListTable& table) {
 QString GaugeTableCsv(const GaugeTableSource& source, const GaugeTableRange& range) {
     if (!source.Gauge) return {};
     const GaugeSet& g = *source.Gauge;
-    const bool inclinometer = source.Inclinometer;
-    const QString result = inclinometer ? QStringLiteral("0.00") : QStringLiteral("0");
     QString out;
-    AddLine(out,
-            {QStringLiteral("測定日時"), QStringLiteral("方向"), QStringLiteral("深度(m)"),
-             QStringLiteral("初期値"), inclinometer ? QStringLiteral("0") : QStringLiteral("N"),
-             inclinometer ? QStringLiteral("180") : QStringLiteral("R"), QStringLiteral("指示値"),
-             QStringLiteral("補正値"),
-             inclinometer ? QStringLiteral("形状値") : QStringLiteral("変化量"),
-             inclinometer ? QStringLiteral("変位量(mm)") : QStringLiteral("累積量")});
+    QStringList header{QStringLiteral("測定日時"), QStringLiteral("方向")};
+    for (const QString& head : GaugeTableHeads(source.Inclinometer))
+        header << head;
+    AddLine(out, header);
     for (int w = range.First; w <= range.Last; ++w)
         for (int d = 0; d <= (range.DirectionB ? 1 : 0); ++d)
-            for (int k = 1; k <= g.DepthCount; ++k)
-                AddLine(out,
-                        {FormatDate(g.Date(w), u"yyyy/m/d h:nn"),
-                         source.DirectionTexts[std::size_t(d)],
-                         FormatNumber(g.Depth(k), u"0.00"),
-                         inclinometer ? FormatNumber(g.Result(range.Reference, k, 2 + d), u"0.00")
-                                      : FormatNumber(g.Result(range.Reference, k, d), u"0"),
-                         FormatNumber(g.Reading(w, k, 2 * d), u"0"),
-                         FormatNumber(g.Reading(w, k, 2 * d + 1), u"0"),
-                         FormatNumber(g.Result(w, k, d), u"0"),
-                         FormatNumber(g.Correction(w, d), u"0.00"),
-                         FormatNumber(g.Result(w, k, 2 + d), result),
-                         FormatNumber(g.Result(w, k, 4 + d), result)});
+            for (int k = 1; k <= g.DepthCount; ++k) {
+                QStringList fields{FormatDate(g.Date(w), u"yyyy/m/d h:nn"),
+                                   source.DirectionTexts[std::size_t(d)]};
+                for (const QString& text : GaugeTableRow(source, range, w, d, k))
+                    fields << text;
+                AddLine(out, fields);
+            }
     return out;
 }
 

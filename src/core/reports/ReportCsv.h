@@ -24,6 +24,8 @@ QString AnnualTablesCsv(const AnnualSeries& series, const std::vector<AnnualTabl
 
 // A value text without the extreme mark in front of it.
 QString WithoutMark(const QString& text);
+// The extreme marks in front of a value text: "▲", "▼", "▲▼" or none.
+QString MarkOf(const QString& text);
 
 // How a report's CSV text is stored. Spreadsheets on a Japanese system take
 // UTF-8 only after a byte-order mark, so that is the default; some tools want
