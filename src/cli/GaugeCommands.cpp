@@ -1,9 +1,7 @@
 // calc, and the gauge halves of convert and merge.
 #include "CalcTable.h"
 #include "Commands.h"
-#include "CsvNumber.h"
 #include "GaugeInput.h"
-#include "WrongKindMessage.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
