@@ -163,8 +163,11 @@ Workbook AnnualWorkbook(const AnnualSeries& series, const std::vector<AnnualTabl
         QStringList heads{QStringLiteral("日")};
         for (int c = 0; c < 12; ++c)
             heads << QString::number(t.MonthOf(c)) + QStringLiteral("月");
-        sheet.rows = {{TextCell(AnnualTitle(series), Look::Title)},
-                      Caption(QStringLiteral("名　称："), series.Name, year), Heads(heads)};
+        // The year stands over the last month, clear of a long name.
+        WorkbookRow caption = Caption(QStringLiteral("名　称："), series.Name);
+        caption.resize(std::size_t(heads.size() - 1));
+        caption.push_back(TextCell(year, Look::Caption));
+        sheet.rows = {{TextCell(AnnualTitle(series), Look::Title)}, caption, Heads(heads)};
         sheet.frozenRows = int(sheet.rows.size());
         sheet.frozenColumns = 1;
         for (int d = 1; d <= 31; ++d) {
