@@ -48,6 +48,18 @@ int UsageError(const Job& job, const QString& text) {
     return ExitUsage;
 }
 
+bool TakeInputArgument(const Job& job, const QString& argument, QString& input) {
+    if (input.isEmpty() && !argument.startsWith(u'-')) {
+        input = argument;
+        return true;
+    }
+    if (argument.startsWith(u'-') && argument.size() > 1)
+        UsageError(job, QStringLiteral("知らないオプション '%1'").arg(argument));
+    else
+        UsageError(job, QStringLiteral("余分な引数 '%1'").arg(argument));
+    return false;
+}
+
 int PrintHelp(const Job& job) {
     // The limit options mean the same in every job that takes them.
     static const char* const limitOptions[][2] = {

@@ -40,6 +40,9 @@ void WarnFileError(const FileError& error);
 
 // A usage error of a job, one line naming the job and its --help. Returns ExitUsage.
 int UsageError(const Job& job, const QString& text);
+// An argument that no option took: the input file when none is named yet,
+// otherwise a usage error (an unknown option or an extra argument) and false.
+bool TakeInputArgument(const Job& job, const QString& argument, QString& input);
 // The job's full help on stdout. Returns ExitOk (ExitFailure when stdout fails).
 int PrintHelp(const Job& job);
 // True when the arguments ask for help (--help or -h anywhere).

@@ -130,13 +130,7 @@ std::optional<ReportOptions> ParseOptions(const QString& jobName, const QStringL
         } else if (JobTakes(job, a)) {
             if (cli::TakeLimitOption(job, args, k, o.Limits) != cli::OptionTaken::Taken)
                 return std::nullopt;
-        } else if (o.Input.isEmpty() && !a.startsWith(u'-')) {
-            o.Input = a;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            cli::UsageError(job, QStringLiteral("知らないオプション '%1'").arg(a));
-            return std::nullopt;
-        } else {
-            cli::UsageError(job, QStringLiteral("余分な引数 '%1'").arg(a));
+        } else if (!cli::TakeInputArgument(job, a, o.Input)) {
             return std::nullopt;
         }
     }

@@ -67,17 +67,13 @@ QString Metres(double value) {
 BiasProposals ProposeBiasCorrections(const EvaluationInput& input, const StableZone& asked) {
     BiasProposals out;
     out.Inclinometer = input.Instrument == 1;
-    if (const QString error = EvaluationInputError(input); !error.isEmpty()) {
+    if (const QString error = ComparisonInputError(input); !error.isEmpty()) {
         out.Error = error;
         return out;
     }
     const GaugeSet& g = *input.Data;
     const int m = DatesInUse(g);
     const int n = DepthsInUse(g);
-    if (m < 2) {
-        out.Error = QStringLiteral("基準日のほかに測定がありません");
-        return out;
-    }
     if (input.Calibration == 0 || !std::isfinite(input.Calibration)) {
         out.Error = QStringLiteral("校正値が 0 なので補正値を求められません");
         return out;

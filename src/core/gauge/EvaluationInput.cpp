@@ -13,3 +13,9 @@ QString EvaluationInputError(const EvaluationInput& input) {
             .arg(m);
     return {};
 }
+
+QString ComparisonInputError(const EvaluationInput& input) {
+    if (QString error = EvaluationInputError(input); !error.isEmpty()) return error;
+    if (DatesInUse(*input.Data) < 2) return QStringLiteral("基準日のほかに測定がありません");
+    return {};
+}

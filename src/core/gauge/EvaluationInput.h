@@ -37,3 +37,6 @@ struct EvaluationSettings {
 // reference outside the dates), in the words the windows and the command line
 // show; empty when it can.
 QString EvaluationInputError(const EvaluationInput& input);
+// As EvaluationInputError, and also when there is no date beside the
+// reference to compare (the proposals and the assessment need one).
+QString ComparisonInputError(const EvaluationInput& input);

@@ -49,17 +49,13 @@ MovementAssessment AssessMovement(const EvaluationInput& input,
                                   const StrainRateThresholds& thresholds) {
     MovementAssessment out;
     out.Inclinometer = input.Instrument == 1;
-    if (const QString error = EvaluationInputError(input); !error.isEmpty()) {
+    if (const QString error = ComparisonInputError(input); !error.isEmpty()) {
         out.Error = error;
         return out;
     }
     const GaugeSet& g = *input.Data;
     const int m = DatesInUse(g);
     const int n = DepthsInUse(g);
-    if (m < 2) {
-        out.Error = QStringLiteral("基準日のほかに測定がありません");
-        return out;
-    }
     out.LastDate = m;
     out.IntervalStart = IntervalStartOf(g, m);
     if (out.IntervalStart == 0) {
