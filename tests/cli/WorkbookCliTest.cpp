@@ -2,6 +2,7 @@
 // job writes the same numbers and dates as its CSV, as number and date cells
 // in the formats the printed table uses, with a sheet per direction or year,
 // the title lines of the page on top and the heads frozen.
+#include "cli/CliProcess.h"
 #include "common/Cp932Codec.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
@@ -17,24 +18,6 @@
 #include <set>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QByteArray out, err;
-};
-
-CliRun Cli(const QStringList& args) {
-    QProcess p;
-    p.setProgram(QStringLiteral(PELVARO_BINARY_DIR "/pelvaro-cli"));
-    p.setArguments(args);
-    p.start();
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QString Sample(const char* name) {
-    return QStringLiteral(PELVARO_SOURCE_DIR "/samples/") + QString::fromLatin1(name);
-}
 
 // The numbers of a table, each as the shortest text of its value, and its dates.
 struct Values {
@@ -157,18 +140,18 @@ TEST_F(WorkbookCli, EveryNumberAndDateIsTheCsvsInThePrintedFormat) {
         const bool calc = c.args[0] == u"calc";
         const QString csvPath = Out("t.csv"), book = Out("t.xlsx");
         CliRun r = Cli(c.args + QStringList{"-o", book});
-        ASSERT_EQ(r.status, 0) << r.err.constData();
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
         QString csv;
         if (calc) {
             r = Cli(c.args);
-            csv = QString::fromUtf8(r.out);
+            csv = r.out;
         } else {
             r = Cli(c.args + QStringList{"-o", csvPath, "--encoding", "utf-8"});
             QFile f(csvPath);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             csv = QString::fromUtf8(f.readAll());
         }
-        ASSERT_EQ(r.status, 0) << r.err.constData();
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
 
         QString why;
         const std::optional<std::vector<ReadSheet>> sheets = ReadWorkbook(book, why);
@@ -228,14 +211,14 @@ TEST_F(WorkbookCli, AFailedSaveIsOneLineAndChangesNothing) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const CliRun r = Cli(args);
         EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(r.err.startsWith("pelvaro-cli: ")) << r.err.constData();
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+        EXPECT_TRUE(r.err.startsWith(u"pelvaro-cli: ")) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_FALSE(QFileInfo::exists(missing));
     }
     const CliRun r = Cli({"calc", Sample("BV-1.STE"), "-o", Out("calc.csv")});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral(".xlsx"))) << r.err.constData();
+    EXPECT_TRUE(r.err.contains(QStringLiteral(".xlsx"))) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Out("calc.csv")));
 }
 
