@@ -306,3 +306,26 @@ MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& conten
     }
     return std::nullopt;
 }
+
+std::optional<QString> SaveRefusal(const QString& path) {
+    QString target;
+    if (std::optional<QString> refusal = CheckTarget(path, target)) return refusal;
+    if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
+        return QStringLiteral("保存先のフォルダーがないため保存できません");
+    return std::nullopt;
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error) && !error;
+}
+
+void SaveBatch::Add(const QString& path, SaveContent content) {
+    entries_.push_back({path, std::move(content)});
+}
+
+MaybeFileError SaveBatch::Commit() {
+    for (const Entry& entry : entries_)
+        if (MaybeFileError error = SaveFileAtomically(entry.path, entry.content)) return error;
+    return std::nullopt;
+}

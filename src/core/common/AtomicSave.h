@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QFile;
 class QIODevice;
@@ -52,6 +53,33 @@ using SaveContent = std::function<bool(QIODevice& out)>;
 MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content);
 MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content, SaveDisk& disk);
 MaybeFileError SaveFileAtomically(const QString& path, QByteArrayView bytes);
+
+// What would stop a save to path, found before any byte is written: a folder,
+// a device or a FIFO of that name, a missing folder, a name too long for the
+// file system, no right to write. Empty when a save may go ahead. A job that
+// writes several files asks this of every one before it writes the first.
+std::optional<QString> SaveRefusal(const QString& path);
+
+// True when a and b name one existing file (the same device and inode),
+// whatever links, "." and ".." lead there. False when either does not exist.
+bool IsSameFile(const QString& a, const QString& b);
+
+// Several files saved as one: Add() gathers them, Commit() writes each to its
+// temporary file and, only when every one is complete, lets them replace their
+// targets. When a replacement still fails, the targets this batch already
+// replaced are put back, so that a failed batch leaves every file as it was.
+class SaveBatch {
+public:
+    void Add(const QString& path, SaveContent content);
+    MaybeFileError Commit();
+
+private:
+    struct Entry {
+        QString path;
+        SaveContent content;
+    };
+    std::vector<Entry> entries_;
+};
 
 // Temporary files beside path (named "NAME.XXXXXX") that an interrupted
 // earlier save left behind.
