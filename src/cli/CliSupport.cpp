@@ -1,15 +1,17 @@
 #include "CliSupport.h"
 
-#include <QFileInfo>
+#include "DiskPath.h"
+
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace cli {
 
 namespace {
 
 void Line(const QString& text) {
-    const QByteArray bytes = QStringLiteral("pelvaro-cli: %1\n").arg(text).toUtf8();
+    const QByteArray bytes = QStringLiteral("pelvaro-cli: %1\n").arg(ReadableText(text)).toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
@@ -84,12 +86,32 @@ bool WantsHelp(const QStringList& args) {
 }
 
 bool IsInputFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isFile()) return true;
-    FileMessage(path, info.isDir() ? QStringLiteral("フォルダーです。ファイルを指定してください")
-                      : info.exists() ? QStringLiteral("ファイルではありません")
-                                      : QStringLiteral("ファイルが見つかりません"));
+    // By the name's own bytes: the file the readers will open, whatever its name's encoding.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(DiskPath(path), error);
+    if (std::filesystem::is_regular_file(status)) return true;
+    FileMessage(path, std::filesystem::is_directory(status)
+                          ? QStringLiteral("フォルダーです。ファイルを指定してください")
+                      : std::filesystem::exists(status)
+                          ? QStringLiteral("ファイルではありません")
+                          : QStringLiteral("ファイルが見つかりません"));
     return false;
+}
+
+QString ReadableText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        // A byte of a name that was no UTF-8 (FileNameFromBytes), unless it is
+        // the second half of a real surrogate pair.
+        const bool paired = k > 0 && text[k - 1].isHighSurrogate();
+        if (c >= 0xDC80 && c <= 0xDCFF && !paired)
+            shown += QStringLiteral("\\x") + QString::number(c - 0xDC00, 16).toUpper();
+        else
+            shown += text[k];
+    }
+    return shown;
 }
 
 bool WriteStdout(const QByteArray& bytes) {

@@ -3,7 +3,10 @@
 // - every message goes to stderr as one line beginning "pelvaro-cli: ", in Japanese;
 // - status 0 success, 1 a failure of input or output (a file that cannot be
 //   read or written, stdout that cannot be written), 2 a usage error (unknown
-//   job or option, missing or bad argument), whose message points to JOB --help;
+//   job or option, missing or bad argument, an output that is an input or
+//   another output), whose message points to JOB --help;
+// - before writing anything a job checks all its files at once (JobFiles): a
+//   failed job leaves every file as it was;
 // - standard output is checked on every write (a full disk is a failure).
 #pragma once
 
@@ -51,6 +54,10 @@ bool WantsHelp(const QStringList& args);
 // True when path is a file to read; otherwise a message that says what it is
 // (a folder, nothing at all, something that is no file) and false.
 bool IsInputFile(const QString& path);
+
+// The text as a message shows it: a byte of a file name that was no UTF-8
+// (held as U+DC80 + byte) as "\xE9", so that the name stays readable.
+QString ReadableText(const QString& text);
 
 // Writes bytes to stdout and flushes; on failure reports it and returns false.
 bool WriteStdout(const QByteArray& bytes);

@@ -1,6 +1,7 @@
 // convert and merge: the arguments they share, and the choice between the
 // time-series and the gauge half by the input's family.
 #include "Commands.h"
+#include "JobFiles.h"
 
 #include "common/ReadCut.h"
 
@@ -46,6 +47,10 @@ int RunConvert(const QStringList& args) {
     if (!ParseDataJob(job, args, false, files, unused, options)) return cli::ExitUsage;
     if (files.size() != 2)
         return cli::UsageError(job, QStringLiteral("IN と OUT を指定してください"));
+    cli::JobFiles jobFiles(job);
+    jobFiles.AddInput(files[0]);
+    jobFiles.AddOutput(files[1], QStringLiteral("OUT"));
+    if (const int status = jobFiles.Check()) return status;
     return IsSeriesFile(files[0]) ? ConvertSeries(files[0], files[1], options)
                                   : ConvertGauge(files[0], files[1], options);
 }
@@ -58,6 +63,10 @@ int RunMerge(const QStringList& args) {
     if (!ParseDataJob(job, args, true, files, output, options)) return cli::ExitUsage;
     if (files.size() != 2 || output.isEmpty())
         return cli::UsageError(job, QStringLiteral("BASE、OTHER と -o OUT を指定してください"));
+    cli::JobFiles jobFiles(job);
+    jobFiles.AddInputs(files, QStringLiteral("入力ファイル"));
+    jobFiles.AddOutput(output);
+    if (const int status = jobFiles.Check()) return status;
     return IsSeriesFile(files[0]) ? MergeSeries(files[0], files[1], output, options)
                                   : MergeGauge(files[0], files[1], output, options);
 }

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "EvaluationCsv.h"
 #include "GaugeInput.h"
+#include "JobFiles.h"
 
 #include "common/AtomicSave.h"
 #include "common/ReadCut.h"
@@ -16,7 +17,9 @@
 #include "state/CommonState.h"
 #include "state/Evaluation.h"
 #include "state/GaugeCalc.h"
+#include "gauge/GaugeFileWriter.h"
 #include "state/GaugeFiles.h"
+#include "state/GaugeParts.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -41,12 +44,6 @@ struct EvaluationOptions {
 
 bool IsCsv(const QString& path) {
     return QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0;
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
 // A depth in metres after an option.
@@ -130,27 +127,16 @@ std::optional<EvaluationOptions> ParseOptions(const cli::Job& job, const QString
                                                           ".TLE です"));
             return std::nullopt;
         }
-        if (SameFile(o.Apply, o.Input)) {
-            cli::UsageError(job, o.Apply + QStringLiteral(": --apply では入力ファイルに上書き"
-                                                          "しません。別のファイルを指定してください"));
-            return std::nullopt;
-        }
     }
     if (!cli::LimitsFitMemory(job, o.Limits)) return std::nullopt;
     return o;
 }
 
-// The output written atomically, or a message and false.
-bool SaveBytes(const QString& path, const QByteArray& bytes) {
-    if (const MaybeFileError error = SaveFileAtomically(path, bytes)) {
-        cli::FileMessage(path, error->text);
-        return false;
-    }
-    return true;
-}
-
-bool SaveTablePdf(const EvaluationOptions& o, const CommonState& state,
-                  const EvaluationTable& table) {
+// What goes into the output: the CSV, or the table as PDF pages.
+SaveContent OutputContent(const EvaluationOptions& o, const CommonState& state, const QString& csv,
+                          const EvaluationTable& table) {
+    if (IsCsv(o.Output))
+        return [bytes = csv.toUtf8()](QIODevice& out) { return out.write(bytes) == bytes.size(); };
     PageTarget page;
     page.Size = PageSizeOfPaperCode(o.PaperCode.value_or(9));
     page.Orientation = o.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -158,19 +144,21 @@ bool SaveTablePdf(const EvaluationOptions& o, const CommonState& state,
     const QSizeF mm = page.SizeMm();
     const SheetMetrics m =
         EvaluationPageMetrics(PaperArea{mm.width(), mm.height(), mm.width(), mm.height()}, table);
-    if (MaybeFileError error =
-            SavePagesPdf(o.Output, page, state.Styles, m.PageCount,
-                         [&](Canvas& canvas, int p) { DrawEvaluationPage(canvas, table, m, p); })) {
+    // The table outlives the save: the jobs save before they return.
+    return PagesPdfContent(page, state.Styles, m.PageCount, [&table, m](Canvas& canvas, int p) {
+        DrawEvaluationPage(canvas, table, m, p);
+    });
+}
+
+// The output written atomically, or a message and false.
+bool SaveOutput(const EvaluationOptions& o, const CommonState& state, const QString& csv,
+                const EvaluationTable& table) {
+    if (const MaybeFileError error =
+            SaveFileAtomically(o.Output, OutputContent(o, state, csv, table))) {
         cli::FileMessage(o.Output, error->text);
         return false;
     }
     return true;
-}
-
-bool SaveOutput(const EvaluationOptions& o, const CommonState& state, const QString& csv,
-                const EvaluationTable& table) {
-    if (IsCsv(o.Output)) return SaveBytes(o.Output, csv.toUtf8());
-    return SaveTablePdf(o, state, table);
 }
 
 // Reads the input of a job; null after a message when it cannot be evaluated.
@@ -200,6 +188,11 @@ int Run(const char* jobName, const QStringList& args,
     const cli::Job& job = JobNamed(jobName);
     std::optional<EvaluationOptions> options = ParseOptions(job, args);
     if (!options) return cli::ExitUsage;
+    cli::JobFiles files(job);
+    files.AddInput(options->Input);
+    files.AddOutput(options->Output);
+    files.AddOutput(options->Apply, QStringLiteral("--apply"));
+    if (const int status = files.Check()) return status;
     ReadCut cut;
     std::unique_ptr<CommonState> state = ReadInput(*options, jobName, cut);
     if (!state) return cli::ExitFailure;
@@ -244,12 +237,24 @@ int Bias(const EvaluationOptions& o, CommonState& state) {
     }
     const BiasProposals proposals = ProposeBiasCorrections(InputOf(o, state), {o.From, o.To});
     if (!proposals.Error.isEmpty()) return Fail(o.Input, proposals.Error);
-    if (!SaveOutput(o, state, BiasProposalsCsv(proposals, state.GaugeData),
-                    BiasProposalTable(proposals, EvaluationSourceOf(state))))
-        return cli::ExitFailure;
-    if (o.Apply.isEmpty()) return cli::ExitOk;
+    const QString csv = BiasProposalsCsv(proposals, state.GaugeData);
+    const EvaluationTable table = BiasProposalTable(proposals, EvaluationSourceOf(state));
+    if (o.Apply.isEmpty()) return SaveOutput(o, state, csv, table) ? cli::ExitOk : cli::ExitFailure;
+
+    // The proposals and the corrected data are written as one: a fault in
+    // either leaves both files as they were.
+    SaveBatch batch;
+    batch.Add(o.Output, OutputContent(o, state, csv, table));
     ApplyBiasProposals(state, proposals, std::vector<bool>(proposals.Rows.size(), true));
-    if (MaybeFileError error = WriteGaugeFile(state, o.Apply)) {
+    QByteArray corrected;
+    if (MaybeFileError error =
+            GaugeFileBytes(o.Apply, GaugeFileOf(state), state.JobKind, corrected)) {
+        cli::ReportFileError(*error);
+        return cli::ExitFailure;
+    }
+    batch.Add(o.Apply,
+              [&corrected](QIODevice& out) { return out.write(corrected) == corrected.size(); });
+    if (MaybeFileError error = batch.Commit()) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
     }

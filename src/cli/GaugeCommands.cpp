@@ -2,6 +2,7 @@
 #include "CalcTable.h"
 #include "Commands.h"
 #include "GaugeInput.h"
+#include "JobFiles.h"
 
 #include "state/CommonState.h"
 #include "common/Dates.h"
@@ -73,6 +74,10 @@ int RunCalc(const QStringList& args) {
     }
     if (file.isEmpty()) return cli::UsageError(job, QStringLiteral("FILE がありません"));
     if (!cli::LimitsFitMemory(job, limits)) return cli::ExitUsage;
+    cli::JobFiles files(job);
+    files.AddInput(file);
+    files.AddOutput(output);
+    if (const int status = files.Check()) return status;
     if (!IsGaugeInput(file, "calc")) return cli::ExitFailure;
 
     std::unique_ptr<CommonState> state = StateFor(file, limits);

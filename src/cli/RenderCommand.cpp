@@ -1,9 +1,11 @@
 // render: a figure file drawn on one page as the printer would print it, saved
 // as PDF, SVG, PNG or BMP.
 #include "Commands.h"
+#include "FigureInputs.h"
 #include "FigureLoaders.h"
 #include "FigureOnPaper.h"
 #include "FigurePageArguments.h"
+#include "JobFiles.h"
 
 #include "state/CommonState.h"
 #include "state/FigurePage.h"
@@ -90,6 +92,10 @@ int RunRender(const QStringList& args) {
     const std::optional<RenderOptions> options = ParseOptions(job, args);
     if (!options) return cli::ExitUsage;
     const QString& input = options->Input;
+    cli::JobFiles files(job);
+    files.AddInput(input);
+    files.AddOutput(options->Output);
+    if (const int status = files.Check()) return status;
     const FigureLoader load = FigureLoaderOf(input, "render");
     if (!load) return cli::ExitFailure;
 
@@ -101,6 +107,9 @@ int RunRender(const QStringList& args) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
     }
+    // The files the figure names are read again while it is drawn.
+    files.AddInputs(FilesNamedByFigure(*state), QStringLiteral("図が読むファイル"));
+    if (const int status = files.Check()) return status;
 
     PageTarget page;
     page.Size = PageSizeOfPaperCode(options->PaperCode.value_or(state->Printer.PaperSize));

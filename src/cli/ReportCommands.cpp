@@ -4,6 +4,8 @@
 // otherwise) or as a workbook (.xlsx). They read with the limits of calc and
 // tell when data was cut.
 #include "Commands.h"
+#include "FigureInputs.h"
+#include "JobFiles.h"
 #include "RenderSeriesAndSheet.h"
 
 #include "state/CommonState.h"
@@ -30,7 +32,6 @@
 
 #include <QFileInfo>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -54,7 +55,18 @@ struct ReportOptions {
 };
 
 void Fault(const QString& job, const QString& fault) {
-    std::fprintf(stderr, "pelvaro-cli: %s: %s\n", qUtf8Printable(job), qUtf8Printable(fault));
+    cli::Message(job + QStringLiteral(": ") + fault);
+}
+
+// The check of every job's files before it writes (JobFiles), with what the
+// job read besides its input.
+int CheckFiles(const ReportOptions& o, const QStringList& namedInside = {}) {
+    const QByteArray name = o.Job.toLatin1();
+    cli::JobFiles files(JobNamed(name.constData()));
+    files.AddInput(o.Input);
+    files.AddInputs(namedInside, QStringLiteral("図が読むファイル"));
+    files.AddOutput(o.Output);
+    return files.Check();
 }
 
 bool IsCsv(const QString& path);
@@ -340,6 +352,7 @@ int RunDataList(const ReportOptions& o) {
         cli::ReportFileError(*error);
         return cli::ExitFailure;
     }
+    if (const int status = CheckFiles(o, FilesNamedByFigure(*state))) return status;
     const DataListInput input = ReadDataListColumns(state->SeriesPlot, SeriesReadingOf(*state));
     for (const FileError& fault : input.Faults)
         cli::WarnFileError(fault);
@@ -365,6 +378,7 @@ int RunReport(const QString& job, const QStringList& args) {
     const std::optional<ReportOptions> options = ParseOptions(job, args);
     if (!options) return cli::ExitUsage;
     if (!cli::IsInputFile(options->Input)) return cli::ExitFailure;
+    if (const int status = CheckFiles(*options)) return status;
     InstallJapaneseFontSubstitutes();
     if (job == u"table") return RunTable(*options);
     if (job == u"records") return RunRecords(*options);

@@ -1,4 +1,5 @@
 // pelvaro-cli: the program's jobs without windows, for batch work and checks.
+#include "CommandLine.h"
 #include "Commands.h"
 #include "platform/RuntimeFolder.h"
 
@@ -15,6 +16,8 @@ bool PrintOverview() {
         text += QByteArray("  ") + job.Name + ' ' + job.Synopsis + "\n      " + job.Summary + '\n';
     text += "既定値: 用紙 A4 縦、解像度 300 dpi、倍率 100、上限は STRSET.INI (なければ日付 500 "
             "回、深度 200 点、時系列 5000 件)\n"
+            "出力には入力と別のファイルを指定してください (入力と同じファイルや、書き出せない\n"
+            "ファイルを指定したときは、どのファイルも書き出さずに終わります)\n"
             "終了コード: 0 成功、1 入出力の失敗、2 使い方の誤り\n"
             "  --help, -h     この説明\n"
             "  --version      版\n";
@@ -38,7 +41,8 @@ int main(int argc, char** argv) {
                                                 .arg(PELVARO_VERSION_MINOR)
                                                 .arg(PELVARO_VERSION_PATCH, 4, 10, QLatin1Char('0')));
 
-    QStringList args = QCoreApplication::arguments().mid(1);
+    // From argv as bytes: arguments() would turn a name that is no UTF-8 into another name.
+    QStringList args = cli::CommandLineArguments(argc, argv);
     if (args.isEmpty()) {
         cli::Message(QStringLiteral("ジョブを指定してください (使い方は pelvaro-cli --help)"));
         return cli::ExitUsage;

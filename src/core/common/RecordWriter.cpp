@@ -1,5 +1,6 @@
 #include "common/RecordWriter.h"
 
+#include "common/Cp932Codec.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/TextFile.h"
@@ -50,12 +51,22 @@ void RecordWriter::WriteLine(QStringView line) {
     EndLine();
 }
 
+MaybeFileError RecordWriter::QuoteFault(const QString& path) const {
+    if (unsavableText_.isNull()) return std::nullopt;
+    return FileError{
+        path,
+        QStringLiteral("二重引用符 (\") を含む文字列は保存できません: %1").arg(unsavableText_)};
+}
+
 MaybeFileError RecordWriter::Save(const QString& path) const {
-    if (!unsavableText_.isNull())
-        return FileError{
-            path,
-            QStringLiteral("二重引用符 (\") を含む文字列は保存できません: %1").arg(unsavableText_)};
+    if (MaybeFileError fault = QuoteFault(path)) return fault;
     return SaveCp932File(path, text_);
+}
+
+MaybeFileError RecordWriter::Encoded(const QString& path, QByteArray& bytes) const {
+    if (MaybeFileError fault = QuoteFault(path)) return fault;
+    if (const auto error = EncodeCp932(text_, bytes)) return FileError{path, error->Message()};
+    return std::nullopt;
 }
 
 QString DateItemText(double serial) {

@@ -4,6 +4,7 @@
 
 #include "common/FileError.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -23,9 +24,13 @@ public:
     // Encodes to CP932 and saves atomically. Fails, leaving the old file as it
     // was, when a text held a double quote or a character CP932 cannot hold.
     MaybeFileError Save(const QString& path) const;
+    // The bytes Save() would write, for a caller that saves several files as
+    // one; fails as Save() does (path only names the file in the error).
+    MaybeFileError Encoded(const QString& path, QByteArray& bytes) const;
 
 private:
     void Separate();
+    MaybeFileError QuoteFault(const QString& path) const;
     QString text_;
     bool lineStarted_ = false;
     QString unsavableText_; // the first text that holds a double quote

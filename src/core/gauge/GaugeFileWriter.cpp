@@ -165,7 +165,10 @@ void WriteTextExport(const GaugeFileView& s, RecordWriter& w, Job job, int n, in
 
 } // namespace
 
-MaybeFileError WriteGauge(const QString& path, const GaugeFileView& s, Job job) {
+namespace {
+
+// The records of the file in the form the path's extension asks for.
+MaybeFileError GaugeRecords(const QString& path, const GaugeFileView& s, Job job, RecordWriter& w) {
     const QString ext = UpperExtension(path);
     if (ext != u"STE" && ext != u"TLE" && ext != u"TXT")
         return FileError{
@@ -174,12 +177,26 @@ MaybeFileError WriteGauge(const QString& path, const GaugeFileView& s, Job job) 
     const int n = std::clamp(g.DepthCount, 0, std::max(0, g.MaxDepth()));
     const int m = std::clamp(g.DateCount, 0, std::max(0, g.MaxFiles()));
 
-    RecordWriter w;
     if (ext == u"TXT") {
         WriteTextExport(s, w, job, n, m);
     } else {
         if (std::optional<QString> fault = QuotedTextFault(s)) return FileError{path, *fault};
         WriteVersion2(s, w, ext == u"STE", n, m);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+MaybeFileError WriteGauge(const QString& path, const GaugeFileView& s, Job job) {
+    RecordWriter w;
+    if (MaybeFileError error = GaugeRecords(path, s, job, w)) return error;
     return w.Save(path);
+}
+
+MaybeFileError GaugeFileBytes(const QString& path, const GaugeFileView& s, Job job,
+                              QByteArray& bytes) {
+    RecordWriter w;
+    if (MaybeFileError error = GaugeRecords(path, s, job, w)) return error;
+    return w.Encoded(path, bytes);
 }

@@ -6,6 +6,7 @@
 #include "common/Job.h"
 #include "gauge/GaugeFileContent.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The form follows the path's extension, not the job: "STE" writes "STR002"
@@ -14,3 +15,7 @@
 // extension is refused. N and M are the data set's depth and date counts. The
 // file is saved atomically; no other file is written.
 MaybeFileError WriteGauge(const QString& path, const GaugeFileView& content, Job job);
+// The bytes WriteGauge would save under path, for a job that saves them
+// together with other files (SaveBatch); refused as WriteGauge refuses.
+MaybeFileError GaugeFileBytes(const QString& path, const GaugeFileView& content, Job job,
+                              QByteArray& bytes);
