@@ -5,6 +5,7 @@
 // UTF-8 is saved under those bytes, an input named in CP932 is found.
 #include "cli/CliProcess.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <algorithm>
 #include <cstring>
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every entry under the folder, links not followed, with what it holds: a
-// file's bytes, a link's target or the entry's kind. Names are the bytes on disk.
+// file's bytes (by their hash), a link's target or the entry's kind. Names are the bytes on disk.
 std::map<std::string, std::string> Snapshot(const QString& folder) {
     std::map<std::string, std::string> entries;
     const fs::path root = folder.toStdString();
@@ -39,7 +40,12 @@ std::map<std::string, std::string> Snapshot(const QString& folder) {
             what = "link to " + fs::read_symlink(path).string();
         } else if (fs::is_regular_file(status)) {
             QFile file(QString::fromStdString(path.string()));
-            what = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "unreadable";
+            what =
+                file.open(QIODevice::ReadOnly)
+                    ? "file " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                    .toHex()
+                                    .toStdString()
+                    : "unreadable";
         } else {
             what = fs::is_directory(status) ? "folder" : "other";
         }
@@ -283,7 +289,18 @@ std::vector<std::string> NamesIn(const QString& folder) {
     return names;
 }
 
-TEST(FileNameBytesCli, AnOutputNamedWithBytesThatAreNoUtf8IsSavedUnderThoseBytes) {
+// A folder of its own per test, removed by the bytes of its names (Qt would
+// not find a name that is no UTF-8 to remove it).
+class FileNameBytesCli : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(dir.path().toStdString(), error);
+    }
+};
+
+TEST_F(FileNameBytesCli, AnOutputNamedWithBytesThatAreNoUtf8IsSavedUnderThoseBytes) {
     const struct {
         std::vector<QByteArray> args;
         std::vector<std::string> written;
@@ -297,7 +314,8 @@ TEST(FileNameBytesCli, AnOutputNamedWithBytesThatAreNoUtf8IsSavedUnderThoseBytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0].toStdString());
-        QTemporaryDir dir;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.path().toStdString()))
+            fs::remove(entry.path());
         ASSERT_TRUE(QFile::copy(Sample("BV-1.STE"), dir.filePath("BV-1.STE")));
         ASSERT_TRUE(QFile::copy(Sample("BV-2.TLE"), dir.filePath("BV-2.TLE")));
         const CliRun r = CliWithBytes(dir.path(), c.args);
@@ -310,8 +328,7 @@ TEST(FileNameBytesCli, AnOutputNamedWithBytesThatAreNoUtf8IsSavedUnderThoseBytes
     }
 }
 
-TEST(FileNameBytesCli, AnInputNamedInCp932IsRead) {
-    QTemporaryDir dir;
+TEST_F(FileNameBytesCli, AnInputNamedInCp932IsRead) {
     // "観測.STE" in CP932, as an older Japanese system names it.
     const QByteArray name = "\x8A\xCF\x91\xAA.STE";
     ASSERT_TRUE(QFile::copy(Sample("BV-1.STE"), dir.filePath("plain.STE")));
@@ -326,8 +343,7 @@ TEST(FileNameBytesCli, AnInputNamedInCp932IsRead) {
     EXPECT_GT(Bytes(dir.filePath("t.csv")).size(), 100);
 }
 
-TEST(FileNameBytesCli, AMessageShowsTheBytesOfANameThatIsNoUtf8) {
-    QTemporaryDir dir;
+TEST_F(FileNameBytesCli, AMessageShowsTheBytesOfANameThatIsNoUtf8) {
     ASSERT_EQ(::mkdir((QFile::encodeName(dir.path()) + "/r\xE9.pdf").constData(), 0700), 0);
     const CliRun r =
         CliWithBytes(dir.path(), {"render", Sample("BV-1.STE").toUtf8(), "-o", "r\xE9.pdf"});
