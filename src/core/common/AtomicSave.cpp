@@ -114,9 +114,12 @@ QString RenameFaultText(int error, bool existed) {
 #ifdef Q_OS_UNIX
     if (const MaybeWriteFault f = FaultOfErrno(error); f->kind != WriteFault::Other)
         return TextOf(*f, existed);
+    const std::string reason = std::strerror(error);
+#else
+    // The number std::filesystem gave, in the system's own category.
+    const std::string reason = std::system_category().message(error);
 #endif
-    return TextOf(WriteFault{WriteFault::Other, QString::fromLocal8Bit(std::strerror(error))},
-                  existed);
+    return TextOf(WriteFault{WriteFault::Other, QString::fromLocal8Bit(reason)}, existed);
 }
 
 // The reason a temporary file could not be made in the target's folder.
@@ -128,8 +131,7 @@ QString CreateFaultText(const SaveTarget& target, int error) {
 #ifdef EROFS
     if (error == EROFS) return QStringLiteral("保存先が読み取り専用のため保存できません");
 #endif
-    if (error == ENAMETOOLONG)
-        return QStringLiteral("保存先のパスが長すぎるため保存できません");
+    if (error == ENAMETOOLONG) return QStringLiteral("保存先のパスが長すぎるため保存できません");
     return RenameFaultText(error ? error : EIO, target.exists);
 }
 
@@ -150,8 +152,8 @@ int CopyAttributes(const QByteArray& from, int fd) {
         ssize_t length = ::getxattr(from.constData(), name.constData(), nullptr, 0);
         if (length < 0) continue;
         QByteArray value(length, '\0');
-        length = ::getxattr(from.constData(), name.constData(), value.data(),
-                            std::size_t(value.size()));
+        length =
+            ::getxattr(from.constData(), name.constData(), value.data(), std::size_t(value.size()));
         if (length < 0) continue;
         if (::fsetxattr(fd, name.constData(), value.constData(), std::size_t(length), 0) == 0)
             continue;
@@ -218,7 +220,9 @@ std::optional<QString> CreateTemp(const SaveTarget& target, QFile& temp) {
             return std::nullopt;
         if (!temp.exists()) break; // not a clash of names: it will not get better
     }
-    return CreateFaultText(target, 0);
+    if (!IsFolderAt(target.prefix.isEmpty() ? QStringLiteral(".") : target.prefix))
+        return CreateFaultText(target, 0);
+    return TextOf(*FaultOfFile(temp), target.exists);
 }
 
 #endif
@@ -362,9 +366,8 @@ MaybeFileError Replace(PendingSave& save) {
 // The target is still the file that was looked at when the batch began.
 bool StillTheTarget(const SaveTarget& target) {
     struct stat info {};
-    return ::lstat(FileNameToBytes(target.file).constData(), &info) == 0 &&
-           S_ISREG(info.st_mode) && quint64(info.st_dev) == target.device &&
-           quint64(info.st_ino) == target.inode;
+    return ::lstat(FileNameToBytes(target.file).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           quint64(info.st_dev) == target.device && quint64(info.st_ino) == target.inode;
 }
 #endif
 
@@ -417,11 +420,10 @@ QStringList PutBack(std::vector<PendingSave>& saves) {
             it->backup.clear();
             it->replaced = false;
         } else {
-            failed << (it->backup.isEmpty()
-                           ? QDir::toNativeSeparators(it->path)
-                           : QStringLiteral("%1 (元の内容は %2)")
-                                 .arg(QDir::toNativeSeparators(it->path),
-                                      QDir::toNativeSeparators(it->backup)));
+            failed << (it->backup.isEmpty() ? QDir::toNativeSeparators(it->path)
+                                            : QStringLiteral("%1 (元の内容は %2)")
+                                                  .arg(QDir::toNativeSeparators(it->path),
+                                                       QDir::toNativeSeparators(it->backup)));
             it->backup.clear(); // the only copy of the old file now: kept
         }
     }
@@ -513,9 +515,10 @@ MaybeFileError SaveBatch::Commit(SaveDisk& disk, SaveReport* report) {
         if (MaybeFileError error = Prepare(entries_[i].path, saves[i], report)) return error;
         for (std::size_t j = 0; j < i; ++j)
             if (saves[j].target.SameFileAs(saves[i].target))
-                return FileError{entries_[i].path,
-                                 QStringLiteral("%1 と同じファイルのため、一度に両方は保存できません")
-                                     .arg(QDir::toNativeSeparators(entries_[j].path))};
+                return FileError{
+                    entries_[i].path,
+                    QStringLiteral("%1 と同じファイルのため、一度に両方は保存できません")
+                        .arg(QDir::toNativeSeparators(entries_[j].path))};
     }
     const auto others = [&](FileError error) {
         if (entries_.size() > 1)

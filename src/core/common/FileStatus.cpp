@@ -61,7 +61,8 @@ bool OpenForReading(const QString& path, QFile& file, QString* reason) {
 
 QStringList NamesInFolder(const QString& folder) {
     QStringList names;
-    DIR* dir = ::opendir(FileNameToBytes(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    DIR* dir =
+        ::opendir(FileNameToBytes(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
     if (!dir) return names;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);

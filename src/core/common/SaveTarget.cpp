@@ -152,7 +152,7 @@ std::optional<QString> CheckSaveTarget(const QString& path, SaveTarget& target) 
     if (::lstat(bytes.constData(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) {
             if (::stat(bytes.constData(), &info) != 0)
-                return errno == ELOOP ? LoopingLink()
+                return errno == ELOOP                        ? LoopingLink()
                        : errno == ENOENT || errno == ENOTDIR ? DanglingLink()
                                                              : Unexamined(errno);
             if (!S_ISREG(info.st_mode)) return LinkToNonFile();
@@ -174,8 +174,8 @@ std::optional<QString> CheckSaveTarget(const QString& path, SaveTarget& target) 
     }
     if (target.name.isEmpty()) return IsFolderAt(path) ? IsFolder() : NoFolder();
 
-    const QByteArray folder = FileNameToBytes(target.prefix.isEmpty() ? QStringLiteral(".")
-                                                                      : target.prefix);
+    const QByteArray folder =
+        FileNameToBytes(target.prefix.isEmpty() ? QStringLiteral(".") : target.prefix);
     struct stat folderInfo {};
     if (::stat(folder.constData(), &folderInfo) != 0) return LookupFault(errno);
     if (!S_ISDIR(folderInfo.st_mode)) return NoFolder();
@@ -205,8 +205,8 @@ bool IsSameFile(const QString& a, const QString& b) {
     struct stat first {};
     struct stat second {};
     return !a.isEmpty() && !b.isEmpty() && ::stat(FileNameToBytes(a).constData(), &first) == 0 &&
-           ::stat(FileNameToBytes(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+           ::stat(FileNameToBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 bool IsStaleLeftover(const QString& path) {
@@ -289,14 +289,21 @@ QString TempBaseOf(const QString& name) {
     return whole;
 }
 
-bool IsTempNameOf(const QString& entry, const QString& name) {
-    const QString base = TempBaseOf(name);
+namespace {
+
+bool HasTempForm(const QString& entry, const QString& base) {
     if (entry.size() != base.size() + 1 + TempSuffixLength || !entry.startsWith(base) ||
         entry[base.size()] != u'.')
         return false;
     for (qsizetype i = base.size() + 1; i < entry.size(); ++i)
         if (!(entry[i].isLetterOrNumber() && entry[i].unicode() < 0x80)) return false;
     return true;
+}
+
+} // namespace
+
+bool IsTempNameOf(const QString& entry, const QString& name) {
+    return HasTempForm(entry, TempBaseOf(name));
 }
 
 QStringList LeftoverSaveFiles(const QString& path) {
@@ -318,8 +325,9 @@ QStringList LeftoverSaveFiles(const QString& path) {
 #endif
     QStringList entries = NamesInFolder(prefix.isEmpty() ? QStringLiteral(".") : prefix);
     entries.sort();
+    const QString base = TempBaseOf(target.name);
     for (const QString& entry : entries)
-        if (IsTempNameOf(entry, target.name) && IsRegularFileAt(prefix + entry) &&
+        if (HasTempForm(entry, base) && IsRegularFileAt(prefix + entry) &&
             !IsLinkAt(prefix + entry))
             found << prefix + entry;
     return found;

@@ -68,7 +68,9 @@ TEST(ByteNameFile, ReadAndSavedUnderItsOwnBytes) {
         // A new file of such a name is made under the same bytes.
         const QString made = dir.path() + u'/' + FileNameFromBytes("new-" + name);
         ASSERT_FALSE(SaveCp932File(made, u"x").has_value());
-        EXPECT_EQ(RawNames(dir.path()), (QList<QByteArray>{name, "new-" + name}));
+        QList<QByteArray> both{name, "new-" + name};
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(RawNames(dir.path()), both);
     }
 }
 

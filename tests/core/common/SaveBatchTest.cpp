@@ -34,15 +34,15 @@ TEST(SaveBatch, AllFilesAreSavedTogether) {
     ASSERT_FALSE(batch.Commit().has_value());
     EXPECT_EQ(FileBytes(first), "new a");
     EXPECT_EQ(FileBytes(second), "new b");
-    EXPECT_EQ(QFileInfo(first).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(first).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(FolderEntries(dir.path()), (QStringList{"a.STE", "b.WLE"}));
 }
 
 TEST(SaveBatch, NothingIsWrittenWhenAnyEntryCannotBe) {
     struct Case {
         const char* what;
-        QString second;           // relative to the folder
-        bool secondMade = true;   // its contents can be made
+        QString second;         // relative to the folder
+        bool secondMade = true; // its contents can be made
         bool fullDisk = false;
         const char16_t* says;
     };
@@ -61,7 +61,9 @@ TEST(SaveBatch, NothingIsWrittenWhenAnyEntryCannotBe) {
         ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
         const QString first =
             dir.filePath(c.second.endsWith(u"new.csv") ? QStringLiteral("new.csv") : "a.STE");
-        if (!c.second.endsWith(u"new.csv")) { ASSERT_TRUE(PutFile(first, "old a")); }
+        if (!c.second.endsWith(u"new.csv")) {
+            ASSERT_TRUE(PutFile(first, "old a"));
+        }
         ASSERT_TRUE(PutFile(dir.filePath("b.WLE"), "old b"));
         const QStringList before = FolderEntries(dir.path());
         SaveBatch batch;
@@ -77,7 +79,9 @@ TEST(SaveBatch, NothingIsWrittenWhenAnyEntryCannotBe) {
         EXPECT_EQ(error->path, dir.filePath(c.second));
         EXPECT_TRUE(error->text.contains(QString::fromUtf16(c.says))) << error->text.toStdString();
         EXPECT_EQ(FolderEntries(dir.path()), before);
-        if (QFileInfo::exists(first)) { EXPECT_EQ(FileBytes(first), "old a"); }
+        if (QFileInfo::exists(first)) {
+            EXPECT_EQ(FileBytes(first), "old a");
+        }
         EXPECT_EQ(FileBytes(dir.filePath("b.WLE")), "old b");
     }
 }
@@ -93,8 +97,12 @@ TEST(SaveBatch, AReplacementThatFailsPutsBackTheFilesAlreadyReplaced) {
             QTemporaryDir dir;
             const QString first = dir.filePath("a.STE");
             const QString second = dir.filePath("b.WLE");
-            if (firstExisted) { ASSERT_TRUE(PutFile(first, "old a\r\n")); }
-            if (secondExisted) { ASSERT_TRUE(PutFile(second, "old b")); }
+            if (firstExisted) {
+                ASSERT_TRUE(PutFile(first, "old a\r\n"));
+            }
+            if (secondExisted) {
+                ASSERT_TRUE(PutFile(second, "old b"));
+            }
             const ino_t firstInode = InodeOf(first);
             HookDisk disk([&](QFile&, int earlier) {
                 if (earlier != 1) return;

@@ -56,7 +56,8 @@ TEST(SaveKeepsFile, ModeIsKeptAndTheTemporaryIsNeverMoreReadable) {
         mode_t umask;
     };
     const Case cases[] = {
-        {0600, 022}, {0640, 022}, {0644, 077}, {0755, 022}, {0604, 0}, {0660, 002}, {0400 | 0200, 0},
+        {0600, 022}, {0640, 022}, {0644, 077},      {0755, 022},
+        {0604, 0},   {0660, 002}, {0400 | 0200, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::number(c.mode, 8).toStdString() + " umask " +
@@ -72,8 +73,8 @@ TEST(SaveKeepsFile, ModeIsKeptAndTheTemporaryIsNeverMoreReadable) {
             ASSERT_EQ(::fstat(temp.handle(), &info), 0);
             tempMode = unsigned(info.st_mode & 07777);
         });
-        ASSERT_FALSE(SaveFileAtomically(path, [](QIODevice& out) { return out.write("new") == 3; },
-                                        disk)
+        ASSERT_FALSE(SaveFileAtomically(
+                         path, [](QIODevice& out) { return out.write("new") == 3; }, disk)
                          .has_value());
         EXPECT_EQ(tempMode & ~c.mode, 0u) << "temporary mode " << std::oct << tempMode;
         EXPECT_EQ(ModeOf(path), c.mode);
@@ -95,12 +96,13 @@ TEST(SaveKeepsFile, OwnerGroupAndExtendedAttributesAreKept) {
     ASSERT_TRUE(PutFile(path, "old"));
     ASSERT_EQ(::chmod(Bytes(path).constData(), 0640), 0);
     const bool root = ::geteuid() == 0;
-    if (root) { ASSERT_EQ(::chown(Bytes(path).constData(), 1234, 5678), 0); }
+    if (root) {
+        ASSERT_EQ(::chown(Bytes(path).constData(), 1234, 5678), 0);
+    }
 
     const QByteArray value = "kept \x01\xFF value";
-    const bool userAttributes =
-        ::setxattr(Bytes(path).constData(), "user.pelvaro", value.constData(),
-                   std::size_t(value.size()), 0) == 0;
+    const bool userAttributes = ::setxattr(Bytes(path).constData(), "user.pelvaro",
+                                           value.constData(), std::size_t(value.size()), 0) == 0;
     // An access ACL (user 1234 may read, the mask lets the group read), as the
     // kernel keeps it: version 2, then tag, permissions and id of each entry.
     QByteArray acl;
@@ -135,8 +137,12 @@ TEST(SaveKeepsFile, OwnerGroupAndExtendedAttributesAreKept) {
         const ssize_t n = ::getxattr(Bytes(path).constData(), name, back.data(), 256);
         return n < 0 ? QByteArray() : back.left(n);
     };
-    if (userAttributes) { EXPECT_EQ(attribute("user.pelvaro"), value); }
-    if (acls) { EXPECT_EQ(attribute("system.posix_acl_access"), acl); }
+    if (userAttributes) {
+        EXPECT_EQ(attribute("user.pelvaro"), value);
+    }
+    if (acls) {
+        EXPECT_EQ(attribute("system.posix_acl_access"), acl);
+    }
     if (!root || !userAttributes || !acls)
         GTEST_SKIP() << "not all was checked: root " << root << ", user attributes "
                      << userAttributes << ", ACLs " << acls;
@@ -176,8 +182,8 @@ TEST(SaveKeepsFile, LeftoversOlderThanADayAreRemovedAndNamedYoungOnesKept) {
     // A later save that works still leaves the young one.
     SystemSaveDisk system;
     SaveReport second;
-    ASSERT_FALSE(SaveFileAtomically(path, [](QIODevice& out) { return out.write("new") == 3; },
-                                    system, &second)
+    ASSERT_FALSE(SaveFileAtomically(
+                     path, [](QIODevice& out) { return out.write("new") == 3; }, system, &second)
                      .has_value());
     EXPECT_TRUE(second.removedLeftovers.isEmpty());
     EXPECT_EQ(FolderEntries(dir.path()),
@@ -210,8 +216,8 @@ TEST(SaveKeepsFile, TheLongestNamesSaveAndTheirLeftoversAreFound) {
         const QString path = dir.path() + u'/' + FileNameFromBytes(c.name);
         QStringList during;
         HookDisk disk([&](QFile&, int) { during = LeftoverSaveFiles(path); });
-        ASSERT_FALSE(SaveFileAtomically(path, [](QIODevice& out) { return out.write("x") == 1; },
-                                        disk)
+        ASSERT_FALSE(SaveFileAtomically(
+                         path, [](QIODevice& out) { return out.write("x") == 1; }, disk)
                          .has_value());
         ASSERT_EQ(during.size(), 1);
         const QByteArray temp = FileNameToBytes(during[0].mid(dir.path().size() + 1));
@@ -219,7 +225,7 @@ TEST(SaveKeepsFile, TheLongestNamesSaveAndTheirLeftoversAreFound) {
         EXPECT_EQ(temp.size(), c.tempStart.size() + 6) << temp.constData();
         EXPECT_TRUE(temp.startsWith(c.tempStart)) << temp.constData();
         EXPECT_EQ(BytesAt(path), "x");
-        EXPECT_EQ(FolderEntries(dir.path()).size(), 1);
+        EXPECT_EQ(NamesInFolder(dir.path()), QStringList{FileNameFromBytes(c.name)});
 
         // What a save of this name left a day ago goes with the next save.
         const QString stale = dir.path() + u'/' + FileNameFromBytes(c.tempStart + "Zz09Yy");
@@ -231,12 +237,12 @@ TEST(SaveKeepsFile, TheLongestNamesSaveAndTheirLeftoversAreFound) {
         EXPECT_EQ(LeftoverSaveFiles(path), QStringList{stale});
         SaveReport report;
         SystemSaveDisk system;
-        ASSERT_FALSE(SaveFileAtomically(path, [](QIODevice& out) { return out.write("y") == 1; },
-                                        system, &report)
+        ASSERT_FALSE(SaveFileAtomically(
+                         path, [](QIODevice& out) { return out.write("y") == 1; }, system, &report)
                          .has_value());
         EXPECT_EQ(report.removedLeftovers, QStringList{stale});
         EXPECT_EQ(BytesAt(path), "y");
-        EXPECT_EQ(FolderEntries(dir.path()).size(), 1);
+        EXPECT_EQ(NamesInFolder(dir.path()), QStringList{FileNameFromBytes(c.name)});
     }
 }
 

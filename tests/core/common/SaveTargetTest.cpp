@@ -117,10 +117,10 @@ TEST(SaveTarget, SameFileThroughLinksAndDotDot) {
         bool same;
     };
     const Case cases[] = {
-        {"a.csv", "a.csv", true},          {"a.csv", "link.csv", true},
-        {"a.csv", "sub/../a.csv", true},   {"a.csv", "sublink/../a.csv", true},
-        {"a.csv", "hard.csv", true},       {"a.csv", "b.csv", false},
-        {"a.csv", "missing.csv", false},   {"missing.csv", "missing.csv", false},
+        {"a.csv", "a.csv", true},        {"a.csv", "link.csv", true},
+        {"a.csv", "sub/../a.csv", true}, {"a.csv", "sublink/../a.csv", true},
+        {"a.csv", "hard.csv", true},     {"a.csv", "b.csv", false},
+        {"a.csv", "missing.csv", false}, {"missing.csv", "missing.csv", false},
         {"sub", "sublink", true},
     };
     for (const Case& c : cases) {
