@@ -23,7 +23,8 @@ TEST(FileNameBytes, EveryByteStringRoundTrips) {
          QStringLiteral("データ.csv")},
         {"Latin-1 e acute", "caf\xE9.csv", QStringLiteral("caf") + e9 + QStringLiteral(".csv")},
         {"CP932 data", "\x83\x66\x81\x5B\x83\x5E.STE",
-         QString::fromUtf16(u"\xDC83" u"f\xDC81[\xDC83^.STE")},
+         QString::fromUtf16(u"\xDC83"
+                            u"f\xDC81[\xDC83^.STE")},
         {"four-byte character", "\xF0\x9F\x98\x80", QString::fromUtf16(u"\U0001F600")},
         {"overlong slash", "a\xC0\xAF", QString::fromUtf16(u"a\xDCC0\xDCAF")},
         {"encoded surrogate", "\xED\xA0\x80", QString::fromUtf16(u"\xDCED\xDCA0\xDC80")},
