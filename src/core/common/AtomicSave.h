@@ -45,18 +45,32 @@ public:
 // make them (a write refused by the device is noticed by the save on its own).
 using SaveContent = std::function<bool(QIODevice& out)>;
 
-// Saves what content writes under path. Refuses, changing nothing, a path that
-// is a folder, a device, a FIFO or a link to anything but a regular file; a
-// link to a regular file is written through (the file it names is replaced,
-// the link stays). A failure leaves the old file as it was and no temporary
-// file, and its text says what happened (the disk is full, ...) and what to do.
+// What a save did besides saving: the temporary files that saves of the same
+// file left more than a day ago, which it removed.
+struct SaveReport {
+    QStringList removedLeftovers;
+    // A line in the user's words for each removed file.
+    QStringList Notes() const;
+};
+
+// Saves what content writes under path. Refuses, changing nothing, what
+// SaveRefusal refuses; a link to a regular file is written through (the file
+// it names is replaced, the link stays). The new file has the old one's mode,
+// owner, group and extended attributes (its ACL) where the system lets them be
+// kept, and its temporary file is never readable by more than the old file
+// was. A failure leaves the old file as it was and no temporary file, and its
+// text says what happened (the disk is full, ...) and what to do.
 MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content);
 MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content, SaveDisk& disk);
+MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content, SaveDisk& disk,
+                                  SaveReport* report);
 MaybeFileError SaveFileAtomically(const QString& path, QByteArrayView bytes);
 
 // What would stop a save to path, found before any byte is written: a folder,
-// a device or a FIFO of that name, a missing folder, a name too long for the
-// file system, no right to write. Empty when a save may go ahead. A job that
+// a device, a FIFO or a socket of that name, a link that leads nowhere, in a
+// loop or to anything but a regular file, a missing folder, a name longer than
+// 255 bytes or a path too long, a read-only file, no right to write the file
+// or its folder. Empty when a save may go ahead. A job that
 // writes several files asks this of every one before it writes the first.
 std::optional<QString> SaveRefusal(const QString& path);
 
@@ -68,10 +82,12 @@ bool IsSameFile(const QString& a, const QString& b);
 // temporary file and, only when every one is complete, lets them replace their
 // targets. When a replacement still fails, the targets this batch already
 // replaced are put back, so that a failed batch leaves every file as it was.
+// Two entries that name one file are refused before anything is written.
 class SaveBatch {
 public:
     void Add(const QString& path, SaveContent content);
     MaybeFileError Commit();
+    MaybeFileError Commit(SaveDisk& disk, SaveReport* report = nullptr);
 
 private:
     struct Entry {
@@ -81,6 +97,6 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Temporary files beside path (named "NAME.XXXXXX") that an interrupted
-// earlier save left behind.
+// Temporary files beside path (named "NAME.XXXXXX", NAME shortened when the
+// whole would pass 255 bytes) that an interrupted earlier save left behind.
 QStringList LeftoverSaveFiles(const QString& path);

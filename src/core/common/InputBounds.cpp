@@ -1,10 +1,10 @@
 #include "common/InputBounds.h"
 
+#include "common/FileStatus.h"
 #include "common/RecordReader.h"
 #include "common/TextFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -78,13 +78,13 @@ qint64 MaxInputBytes(InputKind kind) {
 }
 
 MaybeFileError CheckInputSize(const QString& path, InputKind kind) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return std::nullopt;
+    const qint64 size = FileSizeAt(path);
+    if (size < 0) return std::nullopt;
     const qint64 bound = MaxInputBytes(kind);
-    if (info.size() <= bound) return std::nullopt;
+    if (size <= bound) return std::nullopt;
     return FileError{path, QStringLiteral("ファイルが大きすぎます (%1)。この種類のファイルは %2 "
                                           "までしか読みません")
-                               .arg(Megabytes(info.size()), Megabytes(bound))};
+                               .arg(Megabytes(size), Megabytes(bound))};
 }
 
 MaybeFileError ReadBoundedCp932File(const QString& path, InputKind kind, QString& text) {
@@ -93,9 +93,9 @@ MaybeFileError ReadBoundedCp932File(const QString& path, InputKind kind, QString
 }
 
 QString FirstItemOfFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!IsRegularFileAt(path)) return {};
+    QFile file;
+    if (!OpenForReading(path, file)) return {};
     const QByteArray head = file.read(256);
     try {
         // Tags are ASCII; the first line is enough.

@@ -2,18 +2,21 @@
 
 #include "common/Cp932Codec.h"
 
+#include "common/FileStatus.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 MaybeFileError ReadCp932File(const QString& path, QString& text) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        return FileError{path, QFileInfo::exists(path)
-                                   ? QStringLiteral("ファイルではありません")
-                                   : QStringLiteral("ファイルが見つかりません")};
+    const FileKind kind = FileKindAt(path);
+    if (kind != FileKind::RegularFile) {
+        return FileError{path, kind == FileKind::Missing
+                                   ? QStringLiteral("ファイルが見つかりません")
+                                   : QStringLiteral("ファイルではありません")};
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError{path, QStringLiteral("ファイルを開けません (%1)").arg(file.errorString())};
+    QFile file;
+    QString reason;
+    if (!OpenForReading(path, file, &reason))
+        return FileError{path, QStringLiteral("ファイルを開けません (%1)").arg(reason)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileError{path, QStringLiteral("ファイルを読めません (%1)").arg(file.errorString())};
