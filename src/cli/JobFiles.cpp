@@ -69,6 +69,9 @@ int JobFiles::Check() const {
                                          : *refusal);
             return ExitFailure;
         }
+    // What crashed saves of these outputs left long ago goes now, by name.
+    for (const Named& output : outputs_)
+        for (const QString& note : RemoveStaleSaveFiles(output.Path).Notes()) Warning(note);
     return ExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/CliProcess.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <algorithm>
 #include <cstring>
@@ -258,6 +259,24 @@ TEST_F(JobFilesCli, ASecondOutputThatCannotBeSavedLeavesTheFirstAsItWas) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_NE(Bytes(Path("r.csv")), oldReport);
     EXPECT_TRUE(QFile::exists(Path("fixed.TLE")));
+}
+
+TEST_F(JobFilesCli, ATemporaryFileLeftLongAgoBesideTheOutputIsRemovedAndNamed) {
+    PutBytes(Path("r.csv"), "an older report");
+    PutBytes(Path("r.csv.Ab12Cd"), "left by a crash two days ago");
+    PutBytes(Path("r.csv.Yz98Xw"), "left by a save still running");
+    QFile old(Path("r.csv.Ab12Cd"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                QFileDevice::FileModificationTime));
+    old.close();
+
+    const CliRun r = Cli({"checks", Path("BV-2.TLE"), "-o", Path("r.csv")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("r.csv.Ab12Cd"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("r.csv.Yz98Xw"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("r.csv.Ab12Cd")));
+    EXPECT_TRUE(QFile::exists(Path("r.csv.Yz98Xw")));
 }
 
 // pelvaro-cli run by the shell in folder with arguments that are bytes:

@@ -252,13 +252,9 @@ MaybeFileError Prepare(const QString& path, PendingSave& save, SaveReport* repor
     save.path = path;
     if (const std::optional<QString> refusal = CheckSaveTarget(path, save.target))
         return FileError{path, *refusal};
-    for (const QString& leftover : LeftoverSaveFiles(save.target.file)) {
-        if (IsStaleLeftover(leftover) && RemoveAt(leftover) == 0) {
-            if (report) report->removedLeftovers << leftover;
-        } else {
-            save.leftovers << leftover;
-        }
-    }
+    const SaveReport removed = RemoveStaleSaveFiles(save.target.file);
+    if (report) report->removedLeftovers << removed.removedLeftovers;
+    save.leftovers = LeftoverSaveFiles(save.target.file);
     return std::nullopt;
 }
 // The open temporary file as the writers see it: pieces are gathered and
@@ -475,6 +471,16 @@ QStringList SaveReport::Notes() const {
                                 " (1 日以上前に残されたものです)")
                      .arg(QDir::toNativeSeparators(removed));
     return notes;
+}
+
+SaveReport RemoveStaleSaveFiles(const QString& path) {
+    SaveReport report;
+    SaveTarget target;
+    if (CheckSaveTarget(path, target)) return report;
+    for (const QString& leftover : LeftoverSaveFiles(target.file))
+        if (IsStaleLeftover(leftover) && RemoveAt(leftover) == 0)
+            report.removedLeftovers << leftover;
+    return report;
 }
 
 MaybeFileError SaveFileAtomically(const QString& path, const SaveContent& content) {

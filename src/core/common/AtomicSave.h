@@ -97,6 +97,11 @@ private:
     std::vector<Entry> entries_;
 };
 
+// Removes the temporary files that saves of path left more than a day ago
+// (the next save would remove them too) and tells which, so that a caller can
+// name them before it writes.
+SaveReport RemoveStaleSaveFiles(const QString& path);
+
 // Temporary files beside path (named "NAME.XXXXXX", NAME shortened when the
 // whole would pass 255 bytes) that an interrupted earlier save left behind.
 QStringList LeftoverSaveFiles(const QString& path);
