@@ -3,18 +3,20 @@
 // message shows a line of it.
 #include "cli/CliProcess.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class NamedFilesCli : public CliFiles {
 protected:
-    // BV-1.STE beside its series files, its stratum slot naming `stratum`.
-    QString GaugeNaming(const QString& stratum) {
+    // A gauge sample beside its series files, its stratum slot naming `stratum`.
+    QString GaugeNaming(const char* sample, const QString& stratum) {
         for (const char* name : {"BV-1.WLE", "BV-1.RDF"})
             QFile::copy(Sample(name), Path(QLatin1String(name)));
         QString text;
-        EXPECT_FALSE(ReadCp932File(Sample("BV-1.STE"), text));
+        EXPECT_FALSE(ReadCp932File(Sample(sample), text));
         text.replace(QStringLiteral("\"BV-1.CLM\""), u'"' + stratum + u'"');
-        return Put(QStringLiteral("g.STE"), text);
+        return Put(QStringLiteral("g.") + QFileInfo(QLatin1String(sample)).suffix(), text);
     }
 };
 
@@ -31,10 +33,13 @@ TEST_F(NamedFilesCli, AStratumFileOfAnotherKindOrDamagedStopsNoJob) {
     for (const auto& s : stratumFiles) {
         SCOPED_TRACE(s.what);
         const QString stratum = Put(QLatin1String(s.name), s.text);
-        const QString gauge = GaugeNaming(QLatin1String(s.name));
+        const QString gauge = GaugeNaming("BV-1.STE", QLatin1String(s.name));
+        const QString inclinometer = GaugeNaming("BV-2.TLE", QLatin1String(s.name));
         for (const char* job : {"calc", "checks", "assess", "bias", "faces", "table"}) {
             SCOPED_TRACE(job);
-            QStringList args{QLatin1String(job), gauge};
+            // Faces are those of an inclinometer's probe.
+            QStringList args{QLatin1String(job),
+                             QLatin1String(job) == u"faces" ? inclinometer : gauge};
             if (QLatin1String(job) != u"calc") args << "-o" << Path("out.csv"); // calc: stdout
             const CliRun r = Cli(args);
             EXPECT_EQ(r.status, 0) << r.err.toStdString();
