@@ -36,12 +36,12 @@ QString TooLongItemText() {
     return QStringLiteral("項目が長すぎます (%1 文字を超えています)").arg(MaxItemLength);
 }
 
-RecordFormatError::RecordFormatError(int line, int item, const QString& reason,
-                                     QStringView quoted)
+RecordFormatError::RecordFormatError(int line, int item, const QString& reason, QStringView quoted)
     : std::runtime_error(Message(line, item, reason).toStdString()), line_(line), item_(item),
-      quotedMessage_(quoted.isEmpty()
-                         ? Message(line, item, reason)
-                         : Message(line, item, reason + QStringLiteral(": ") + ShownItemText(quoted))) {}
+      quotedMessage_(
+          quoted.isEmpty()
+              ? Message(line, item, reason)
+              : Message(line, item, reason + QStringLiteral(": ") + ShownItemText(quoted))) {}
 
 QString RecordFormatError::Text(ContentQuoting quoting) const {
     return quoting == ContentQuoting::Quoted ? quotedMessage_ : QString::fromUtf8(what());
@@ -172,8 +172,7 @@ float RecordReader::ReadSingle() {
     if (item.text.isEmpty()) return 0;
     if (item.hashed) return float(HashedValue(item.text));
     if (const auto value = ParseSingle(item.text)) return *value;
-    if (ParseNumber(item.text))
-        Fail(QStringLiteral("単精度の範囲を超えています"), item.text);
+    if (ParseNumber(item.text)) Fail(QStringLiteral("単精度の範囲を超えています"), item.text);
     Fail(QStringLiteral("数値にできません"), item.text);
 }
 

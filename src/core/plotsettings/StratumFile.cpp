@@ -87,7 +87,8 @@ StratumFileRead Read(const QString& path, StratumTable start, bool named) {
         else
             ReadClassification(text, read.table);
     } catch (const RecordFormatError& e) {
-        read.error = FileError{path, e.Text(named ? ContentQuoting::Quiet : ContentQuoting::Quoted)};
+        read.error =
+            FileError{path, e.Text(named ? ContentQuoting::Quiet : ContentQuoting::Quoted)};
         // Half a table named by another file is no stratum anyone chose.
         if (named) read.table.Clear();
     }

@@ -26,7 +26,8 @@ DataListInput ReadDataListColumns(const SeriesPlotSettings& plot, const SeriesRe
         DataListColumn column;
         // The plot file names these files: one of another kind is not read,
         // and no fault quotes a line of one.
-        if (kind && QFileInfo(row.DataFile).isFile() && !IsTaggedSeriesOfKind(*kind, row.DataFile)) {
+        if (kind && QFileInfo(row.DataFile).isFile() &&
+            !IsTaggedSeriesOfKind(*kind, row.DataFile)) {
             input.Faults.push_back(
                 FileError{row.DataFile, NotOfKindText(FamilyName(SeriesFamilyOf(*kind)))});
             column.Heading = QFileInfo(row.DataFile).completeBaseName();
@@ -43,14 +44,15 @@ DataListInput ReadDataListColumns(const SeriesPlotSettings& plot, const SeriesRe
             column.Heading = level.RowPointName.value_or(QString());
             read = &level;
         } else if (kind == SeriesRain) {
-            rain = ReadSeriesOfKind(SeriesRain, row.DataFile, reading.Limits, std::move(rain), Quiet);
+            rain =
+                ReadSeriesOfKind(SeriesRain, row.DataFile, reading.Limits, std::move(rain), Quiet);
             column.Decimals = int(reading.Format[SeriesRain].size()) - 2;
             column.Unit = QStringLiteral("(mm)");
             column.Heading = rain.Set.PointName;
             read = &rain;
         } else if (kind == SeriesOther) {
-            level =
-                ReadSeriesOfKind(SeriesOther, row.DataFile, reading.Limits, std::move(level), Quiet);
+            level = ReadSeriesOfKind(SeriesOther, row.DataFile, reading.Limits, std::move(level),
+                                     Quiet);
             ApplyConversion(level.Set);
             column.Decimals = level.Value.Decimals;
             column.Unit = u'(' + level.Value.Unit + u')';

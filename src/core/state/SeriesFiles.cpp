@@ -18,8 +18,8 @@ SeriesSet& SetOfKind(CommonState& state, int kind) {
 
 // Reads with the state's own fields as the start, so that what the file does
 // not carry stays as it was, and stores the result back.
-MaybeFileError ReadIntoState(CommonState& state, int kind, const QString& path, int r,
-                             ReadCut* cut, ContentQuoting quoting = ContentQuoting::Quoted) {
+MaybeFileError ReadIntoState(CommonState& state, int kind, const QString& path, int r, ReadCut* cut,
+                             ContentQuoting quoting = ContentQuoting::Quoted) {
     state.ErrorFileName = path;
     SeriesSet& set = SetOfKind(state, kind);
     SeriesFileRead start;

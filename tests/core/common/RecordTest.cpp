@@ -132,7 +132,8 @@ TEST(RecordReader, QuietErrorsNameTheLineAndTheItemButNotTheText) {
         Read read;
         QString quiet;
     } cases[] = {
-        {"number", "1,api_key=SECRET-TOKEN-123", [](RecordReader& r) { r.ReadNumber(), r.ReadNumber(); },
+        {"number", "1,api_key=SECRET-TOKEN-123",
+         [](RecordReader& r) { r.ReadNumber(), r.ReadNumber(); },
          "1 行目の 2 番目の項目: 数値にできません"},
         {"single", "SECRET-TOKEN-123", [](RecordReader& r) { r.ReadSingle(); },
          "1 行目の 1 番目の項目: 数値にできません"},
@@ -151,7 +152,8 @@ TEST(RecordReader, QuietErrorsNameTheLineAndTheItemButNotTheText) {
         } catch (const RecordFormatError& e) {
             EXPECT_EQ(e.Text(ContentQuoting::Quiet), c.quiet) << c.name;
             EXPECT_FALSE(QString::fromUtf8(e.what()).contains(u"SECRET")) << c.name;
-            EXPECT_TRUE(e.Text().contains(u"SECRET-TOKEN-123")) << c.name << ": the user's own file";
+            EXPECT_TRUE(e.Text().contains(u"SECRET-TOKEN-123"))
+                << c.name << ": the user's own file";
         }
     }
 }
@@ -165,7 +167,10 @@ TEST(RecordReader, OnlyAMarkAtTheVeryEndIsTheEndOfTheFile) {
         {"1,2\r\n\x1A\r\n", "1,2\r\n"},
         {"\x1A", ""},
         {"1,2\r\n\x1A\r\n3\r\n", "1,2\r\n\x1A\r\n3\r\n"}, // in the middle: stays
-        {"1,\x1A" "2", "1,\x1A" "2"},
+        {"1,\x1A"
+         "2",
+         "1,\x1A"
+         "2"},
         {"1,2\r\n\x1A \r\n", "1,2\r\n\x1A \r\n"}, // only line ends may follow
     };
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ MaybeFileError ThenSave(MaybeFileError read, const std::function<MaybeFileError(
 RoundTrip Gauge(int job) {
     return [job](const QString& in, const QString& out) {
         auto s = NewGaugeState(job);
-        return ThenSave(ReadGaugeFileAlone(*s, in, nullptr), [&] { return WriteGaugeFile(*s, out); });
+        return ThenSave(ReadGaugeFileAlone(*s, in, nullptr),
+                        [&] { return WriteGaugeFile(*s, out); });
     };
 }
 
@@ -86,7 +87,8 @@ TEST(EndOfFileMark, EndsEveryDataFileAndIsNeverWrittenBack) {
 
         for (const auto& e : endings) {
             SCOPED_TRACE(e.what);
-            const QString marked = WriteBytes(dir, QStringLiteral("marked.") + f.sample, e.mark(bytes));
+            const QString marked =
+                WriteBytes(dir, QStringLiteral("marked.") + f.sample, e.mark(bytes));
             const QString out = dir.filePath(QStringLiteral("out.") + f.sample);
             const MaybeFileError error = f.roundTrip(marked, out);
             ASSERT_FALSE(error) << error->text.toStdString();

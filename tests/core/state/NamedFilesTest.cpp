@@ -27,9 +27,9 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         dir = QDir(tmp.path());
         for (const char* name : {"BV-1.STE", "BV-1.WLE", "BV-1.RDF", "BV-1.CLM", "BV-1.OGF"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARO_SOURCE_DIR "/samples/") +
-                                        QLatin1String(name),
-                                    dir.filePath(QLatin1String(name))));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(PELVARO_SOURCE_DIR "/samples/") + QLatin1String(name),
+                            dir.filePath(QLatin1String(name))));
         // A file that is no data file at all, and damaged files of the right
         // kinds whose faults stand on a secret.
         WriteFixture(dir, "secret.CLM", "api_key=" + Secret + "\r\n");
@@ -38,7 +38,8 @@ protected:
         WriteFixture(dir, "secret.OGF", "api_key=" + Secret + "\r\n");
         WriteFixture(dir, "bad.CLM", "1.5,\"表土\"\r\n" + Secret + ",\"粘土\"\r\n");
         WriteFixture(dir, "bad.WLE",
-                     "\"WLF002\",\"水位\",\"P\"\r\n0,0\r\n0,0\r\n#2023-04-01#," + Secret + ",1\r\n");
+                     "\"WLF002\",\"水位\",\"P\"\r\n0,0\r\n0,0\r\n#2023-04-01#," + Secret +
+                         ",1\r\n");
         QFile::copy(dir.filePath("BV-1.RDF"), dir.filePath("rain.WLE"));
         QFile::copy(dir.filePath("BV-1.OGF"), dir.filePath("plot.STE"));
     }
@@ -52,9 +53,11 @@ protected:
         return WriteFixture(dir, QLatin1String(name), text);
     }
 
-    static void ExpectNoSecret(const std::vector<FileError>& errors, const RecordingCanvas& canvas) {
+    static void ExpectNoSecret(const std::vector<FileError>& errors,
+                               const RecordingCanvas& canvas) {
         for (const FileError& e : errors)
-            EXPECT_FALSE(e.text.contains(Secret) || e.path.contains(Secret)) << e.text.toStdString();
+            EXPECT_FALSE(e.text.contains(Secret) || e.path.contains(Secret))
+                << e.text.toStdString();
         for (const auto& t : canvas.Texts)
             EXPECT_FALSE(t.Content.contains(Secret)) << "drawn: " << t.Content.toStdString();
     }
