@@ -36,7 +36,9 @@ bool IsGaugeInput(const QString& path, const char* job) {
 }
 
 bool ReadGauge(CommonState& state, const QString& path, ReadCut& cut) {
-    if (MaybeFileError error = ReadGaugeFile(state, path, &cut)) {
+    // None of these jobs draws the stratum, so the file the gauge file names
+    // for it is never read: a damaged or foreign one cannot stop them.
+    if (MaybeFileError error = ReadGaugeFileAlone(state, path, &cut)) {
         ReportFileError(*error);
         return false;
     }

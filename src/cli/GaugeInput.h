@@ -21,7 +21,8 @@ std::unique_ptr<CommonState> GaugeStateFor(const QString& path, const Limits& li
 // naming what it is; false then.
 bool IsGaugeInput(const QString& path, const char* job);
 
-// Reads a gauge file; faults and a cut read are told. False on a fault.
+// Reads a gauge file without the stratum file it names (ReadGaugeFileAlone);
+// faults and a cut read are told. False on a fault.
 bool ReadGauge(CommonState& state, const QString& path, ReadCut& cut);
 
 } // namespace cli

@@ -255,7 +255,7 @@ void WarnIfCut(const QString& path, const ReadCut& cut, const CommonState& state
 int RunTable(const ReportOptions& o) {
     std::unique_ptr<CommonState> state = GaugeState(o);
     ReadCut cut;
-    const MaybeFileError error = ReadGaugeFile(*state, o.Input, &cut);
+    const MaybeFileError error = ReadGaugeFileAlone(*state, o.Input, &cut); // no stratum in a table
     WarnIfCut(o.Input, cut, *state);
     if (error) {
         cli::ReportFileError(*error);

@@ -190,9 +190,10 @@ TEST_F(CliFiles, FilesLargerThanTheirFormCanHoldAreRefusedUnread) {
         {{"render", ogf, "-o", pdf}, 1, ogf},
         {{"datalist", ogf, "-o", Path("x.csv")}, 1, ogf},
         {{"render", itg, "-o", pdf}, 1, itg},
-        {{"calc", named}, 1, Path("huge.CLM")},
-        // Inside a plot file or a layout a file too large is a warning; what
-        // else can be drawn is drawn.
+        // Inside a gauge file, a plot file or a layout a file too large is a
+        // warning where it is drawn; what else can be drawn is drawn (a job
+        // that does not draw the stratum never reads it).
+        {{"render", named, "-o", pdf}, 0, Path("huge.CLM")},
         {{"render", sheet, "-o", pdf}, 0, ste},
     };
     for (const auto& c : cases) {
@@ -206,6 +207,10 @@ TEST_F(CliFiles, FilesLargerThanTheirFormCanHoldAreRefusedUnread) {
     }
     for (const char* out : {"x.csv", "x.STE", "x.WLE"})
         EXPECT_FALSE(QFile::exists(Path(QLatin1String(out))));
+    // calc never draws the stratum: it never meets the file.
+    const CliRun calc = Cli({"calc", named});
+    EXPECT_EQ(calc.status, 0) << calc.err.toStdString();
+    EXPECT_FALSE(calc.err.contains(QStringLiteral("huge.CLM"))) << calc.err.toStdString();
     // A plot file whose only series is too large has nothing to draw.
     const CliRun r = Cli({"datalist", namingOgf, "-o", Path("x.csv")});
     EXPECT_EQ(r.status, 1);

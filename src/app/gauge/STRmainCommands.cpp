@@ -318,7 +318,7 @@ void STRmain::Figure() {
     const ResolvedNames resolved(state_);
     GaugePlotSettings& plot = state_.GaugePlot;
     if (!plot.SeriesSettingsFile.isEmpty() && state_.RowStyles[SeriesPanelRow].Draw != 0)
-        if (const MaybeFileError error = ReadSeriesPlotFile(state_, plot.SeriesSettingsFile))
+        if (const MaybeFileError error = ReadNamedSeriesPlotFile(state_, plot.SeriesSettingsFile))
             ShowFileError(this, *error);
     state_.DrawKind = InstrumentIndex(state_.JobKind);
     CalcGauge(state_);

@@ -66,3 +66,7 @@ QString FamilyExtensions(FileFamily family) {
     }
     return {};
 }
+
+QString NotOfKindText(const QString& kindName) {
+    return QStringLiteral("%1ではないので読みません (空として扱います)").arg(kindName);
+}

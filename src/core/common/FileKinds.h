@@ -19,3 +19,8 @@ FileFamily FamilyByExtension(const QString& path);
 QString FamilyName(FileFamily family);
 // The extensions of a family as a message names them: ".STE/.TLE", ".WLE (.WL*)", ...
 QString FamilyExtensions(FileFamily family);
+
+// The warning for a file named inside another that is not of the kind its
+// place expects ("地層区分ファイル"): the file is not read and the place is
+// taken as empty. It names no content of the file; the path goes with it.
+QString NotOfKindText(const QString& kindName);

@@ -89,7 +89,11 @@ MaybeFileError CheckInputSize(const QString& path, InputKind kind) {
 
 MaybeFileError ReadBoundedCp932File(const QString& path, InputKind kind, QString& text) {
     if (MaybeFileError error = CheckInputSize(path, kind)) return error;
-    return ReadCp932File(path, text);
+    if (MaybeFileError error = ReadCp932File(path, text)) return error;
+    // Every data reader takes its text from here, so the old end-of-file mark
+    // is dropped once for all of them; what they write back never carries it.
+    DropEndOfFileMark(text);
+    return std::nullopt;
 }
 
 QString FirstItemOfFile(const QString& path) {

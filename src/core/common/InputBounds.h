@@ -25,7 +25,8 @@ qint64 MaxInputBytes(InputKind kind);
 // reader to tell.
 MaybeFileError CheckInputSize(const QString& path, InputKind kind);
 
-// Reads and decodes a CP932 file as ReadCp932File does, after CheckInputSize.
+// Reads and decodes a CP932 file as ReadCp932File does, after CheckInputSize;
+// an old end-of-file mark at its end is dropped (DropEndOfFileMark).
 MaybeFileError ReadBoundedCp932File(const QString& path, InputKind kind, QString& text);
 
 // The first item of a file (the tag of its form) from its first 256 bytes,

@@ -18,23 +18,33 @@ QString Message(int line, int item, const QString& reason) {
     return QStringLiteral("%1 行目の %2 番目の項目: %3").arg(line).arg(item).arg(reason);
 }
 
-// Item text shown in a message: long items are cut so the box stays readable.
-QString Shown(QStringView text) {
+} // namespace
+
+QString ShownItemText(QStringView text) {
     constexpr qsizetype kMax = 40;
     return text.size() > kMax ? text.left(kMax).toString() + u'…' : text.toString();
 }
 
-} // namespace
+void DropEndOfFileMark(QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && IsLineEnd(text[end - 1].unicode()))
+        --end;
+    if (end > 0 && text[end - 1] == QChar(0x1A)) text.truncate(end - 1);
+}
 
 QString TooLongItemText() {
     return QStringLiteral("項目が長すぎます (%1 文字を超えています)").arg(MaxItemLength);
 }
 
-RecordFormatError::RecordFormatError(int line, int item, const QString& reason)
-    : std::runtime_error(Message(line, item, reason).toStdString()), line_(line), item_(item) {}
+RecordFormatError::RecordFormatError(int line, int item, const QString& reason, QStringView quoted)
+    : std::runtime_error(Message(line, item, reason).toStdString()), line_(line), item_(item),
+      quotedMessage_(
+          quoted.isEmpty()
+              ? Message(line, item, reason)
+              : Message(line, item, reason + QStringLiteral(": ") + ShownItemText(quoted))) {}
 
-QString RecordFormatError::Text() const {
-    return QString::fromUtf8(what());
+QString RecordFormatError::Text(ContentQuoting quoting) const {
+    return quoting == ContentQuoting::Quoted ? quotedMessage_ : QString::fromUtf8(what());
 }
 
 RecordReader::RecordReader(QString text) : text_(std::move(text)) {}
@@ -141,8 +151,8 @@ RecordReader::Item RecordReader::NextItem() {
     return item;
 }
 
-void RecordReader::Fail(const QString& reason) const {
-    throw RecordFormatError(itemLine_, itemIndex_, reason);
+void RecordReader::Fail(const QString& reason, QStringView quoted) const {
+    throw RecordFormatError(itemLine_, itemIndex_, reason, quoted);
 }
 
 QString RecordReader::ReadText() {
@@ -154,7 +164,7 @@ double RecordReader::ReadNumber() {
     if (item.text.isEmpty()) return 0;
     if (item.hashed) return HashedValue(item.text);
     if (const auto value = ParseNumber(item.text)) return *value;
-    Fail(QStringLiteral("数値にできません: ") + Shown(item.text));
+    Fail(QStringLiteral("数値にできません"), item.text);
 }
 
 float RecordReader::ReadSingle() {
@@ -162,9 +172,8 @@ float RecordReader::ReadSingle() {
     if (item.text.isEmpty()) return 0;
     if (item.hashed) return float(HashedValue(item.text));
     if (const auto value = ParseSingle(item.text)) return *value;
-    if (ParseNumber(item.text))
-        Fail(QStringLiteral("単精度の範囲を超えています: ") + Shown(item.text));
-    Fail(QStringLiteral("数値にできません: ") + Shown(item.text));
+    if (ParseNumber(item.text)) Fail(QStringLiteral("単精度の範囲を超えています"), item.text);
+    Fail(QStringLiteral("数値にできません"), item.text);
 }
 
 int RecordReader::ReadInt() {
@@ -176,10 +185,10 @@ int RecordReader::ReadInt() {
     else if (const auto parsed = ParseNumber(item.text))
         value = *parsed;
     else
-        Fail(QStringLiteral("数値にできません: ") + Shown(item.text));
+        Fail(QStringLiteral("数値にできません"), item.text);
     const double rounded = RoundHalfEven(value);
     if (rounded < -32768 || rounded > 32767)
-        Fail(QStringLiteral("整数の範囲を超えています: ") + Shown(item.text));
+        Fail(QStringLiteral("整数の範囲を超えています"), item.text);
     return int(rounded);
 }
 
@@ -187,7 +196,7 @@ double RecordReader::ReadDate() {
     const Item item = NextItem();
     if (item.text.isEmpty()) return 0;
     if (const auto serial = ParseDateText(item.text)) return *serial;
-    Fail(QStringLiteral("日付にできません: ") + Shown(item.text));
+    Fail(QStringLiteral("日付にできません"), item.text);
 }
 
 // The value of a #...# item read into a number: a date gives its day count,
@@ -196,7 +205,7 @@ double RecordReader::HashedValue(QStringView text) const {
     if (text.compare(u"TRUE", Qt::CaseInsensitive) == 0) return -1;
     if (text.compare(u"FALSE", Qt::CaseInsensitive) == 0) return 0;
     if (const auto serial = ParseDateText(text)) return *serial;
-    Fail(QStringLiteral("数値にできません: #") + Shown(text) + u'#');
+    Fail(QStringLiteral("数値にできません"), QString(u'#' + text.toString() + u'#'));
 }
 
 QString RecordReader::ReadLine() {

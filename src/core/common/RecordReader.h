@@ -7,19 +7,39 @@
 #include <QStringView>
 #include <stdexcept>
 
+// Whether a reading fault may quote the text it stopped at. A file the user
+// named may: the text shows what to mend. A file named inside another (a
+// stratum, a figure's series, a sheet's figures) may be any file on the disk,
+// so its text stays out of every message; the line and the item tell where.
+enum class ContentQuoting { Quoted, Quiet };
+
 // Thrown when an item is missing or cannot be converted; the message names
-// the line and the item ("3 行目の 2 番目の項目: 数値にできません: abc").
+// the line and the item ("3 行目の 2 番目の項目: 数値にできません: abc"). The
+// text of the file it quotes ("abc") is kept apart, so that the message of a
+// named file can leave it out.
 class RecordFormatError : public std::runtime_error {
 public:
-    RecordFormatError(int line, int item, const QString& reason);
+    // quoted: the file's text the fault is about, shown after the reason
+    // (cut to 40 characters); empty when the reason quotes nothing.
+    RecordFormatError(int line, int item, const QString& reason, QStringView quoted = {});
     int Line() const { return line_; }
     int Item() const { return item_; }
-    QString Text() const; // the message as a QString
+    // The message; Quiet leaves out the file's text. what() is the quiet form.
+    QString Text(ContentQuoting quoting = ContentQuoting::Quoted) const;
 
 private:
     int line_;
     int item_;
+    QString quotedMessage_;
 };
+
+// The item text a message shows: long items are cut so the box stays readable.
+QString ShownItemText(QStringView text);
+
+// The old end-of-file mark: a Ctrl-Z (0x1A) at the very end of a text, after
+// which only line ends may follow, is dropped with what follows it. A Ctrl-Z
+// anywhere else stays (and is refused where an item cannot hold it).
+void DropEndOfFileMark(QString& text);
 
 // The longest item (and line of the line-based forms) a reader accepts, in
 // characters. No real name, memo or path comes near it; a longer one is a
@@ -68,7 +88,7 @@ private:
     Item NextItem();
     qsizetype SkipToItem(qsizetype pos, int& line) const;
     double HashedValue(QStringView text) const;
-    [[noreturn]] void Fail(const QString& reason) const;
+    [[noreturn]] void Fail(const QString& reason, QStringView quoted = {}) const;
 
     QString text_;
     qsizetype pos_ = 0;

@@ -11,10 +11,21 @@
 
 namespace {
 
-// A fault found by the reader itself rather than by the record reader.
+// A fault found by the reader itself rather than by the record reader; the
+// file's text it quotes is kept apart, as a RecordFormatError keeps it.
 struct GaugeFault {
     QString text;
+    QString quoted;
+
+    QString Text(ContentQuoting quoting) const {
+        if (quoted.isEmpty() || quoting == ContentQuoting::Quiet) return text;
+        return text + QStringLiteral(": ") + ShownItemText(quoted);
+    }
 };
+
+GaugeFault LineFaultQuoting(int line, const QString& reason, const QString& quoted) {
+    return GaugeFault{LineFault(line, reason), quoted};
+}
 
 // The depths kept of a file's n: all up to MaxDepth; the readings of deeper
 // ones are read and dropped.
@@ -141,8 +152,7 @@ void ReadTextExport(GaugeFileContent& s, const QString& text, ReadCut& cut) {
             }
             const std::optional<double> day = ExportDate(items[0]);
             if (!day)
-                throw GaugeFault{
-                    LineFault(lineNo, QStringLiteral("日付ではありません: ") + lines[k])};
+                throw LineFaultQuoting(lineNo, QStringLiteral("日付ではありません"), lines[k]);
             ++j;
             g.Date(j) = *day + 0.5;
             g.DateCount = j;
@@ -182,9 +192,8 @@ void ReadOldLayout(GaugeFileContent& s, RecordReader& r, const QString& first, b
         const int day = r.ReadInt();
         const std::optional<double> date = OldLayoutDate(year, month, day);
         if (!date)
-            throw GaugeFault{LineFault(
-                r.LineNumber(),
-                QStringLiteral("日付ではありません: %1/%2/%3").arg(year).arg(month).arg(day))};
+            throw LineFaultQuoting(r.LineNumber(), QStringLiteral("日付ではありません"),
+                                   QStringLiteral("%1/%2/%3").arg(year).arg(month).arg(day));
         ++j;
         g.Date(j) = *date;
         g.DateCount = j;
@@ -205,7 +214,7 @@ void ReadOldLayout(GaugeFileContent& s, RecordReader& r, const QString& first, b
 
 // Empties and sizes the arrays, then reads the file over the content.
 MaybeFileError ReadInto(GaugeFileContent& s, const QString& path, const DataLimits& limits,
-                        ReadCut& cut) {
+                        ReadCut& cut, ContentQuoting quoting) {
     GaugeSet& g = s.Data;
     g.Resize(limits.MaxFiles, limits.MaxDepth);
     g.DepthCount = 0;
@@ -234,9 +243,9 @@ MaybeFileError ReadInto(GaugeFileContent& s, const QString& path, const DataLimi
             break;
         }
     } catch (const RecordFormatError& e) {
-        return FileError{path, e.Text()};
+        return FileError{path, e.Text(quoting)};
     } catch (const GaugeFault& e) {
-        return FileError{path, e.text};
+        return FileError{path, e.Text(quoting)};
     } catch (const std::exception& e) {
         return FileError{path, QString::fromLocal8Bit(e.what())};
     }
@@ -249,8 +258,14 @@ QString NegativeCountFault(const QString& what, int count) {
     return QStringLiteral("%1 %2 が負の値です").arg(what).arg(count);
 }
 
-GaugeFileRead ReadGauge(const QString& path, const DataLimits& limits, GaugeFileContent over) {
+GaugeFileRead ReadGauge(const QString& path, const DataLimits& limits, GaugeFileContent over,
+                        ContentQuoting quoting) {
     GaugeFileRead read{std::move(over), std::nullopt, {}};
-    read.Error = ReadInto(read.Content, path, limits, read.Cut);
+    read.Error = ReadInto(read.Content, path, limits, read.Cut, quoting);
     return read;
+}
+
+bool IsTaggedGaugeFile(const QString& path) {
+    const QString first = FirstItemOfFile(path);
+    return !first.isEmpty() && GaugeLayoutOf(first) != GaugeLayout::OldStrain;
 }

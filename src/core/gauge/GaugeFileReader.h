@@ -5,6 +5,7 @@
 #include "common/DataLimits.h"
 #include "common/FileError.h"
 #include "common/ReadCut.h"
+#include "common/RecordReader.h"
 #include "gauge/GaugeFileContent.h"
 
 #include <QString>
@@ -26,8 +27,16 @@ struct GaugeFileRead {
 // Reading stops after MaxFiles dates, and the readings of depths after
 // MaxDepth are read and dropped; Cut tells which limit cut the read, so the
 // caller can say so (ReadCutMessage) and keep from saving the shortened set
-// over the file unasked.
-GaugeFileRead ReadGauge(const QString& path, const DataLimits& limits, GaugeFileContent over = {});
+// over the file unasked. Quiet keeps the file's text out of the error (a
+// file named inside another, as a sheet names its figures).
+GaugeFileRead ReadGauge(const QString& path, const DataLimits& limits, GaugeFileContent over = {},
+                        ContentQuoting quoting = ContentQuoting::Quoted);
+
+// True when the file's first item is the tag of a gauge layout (versions 1
+// and 2, the text export, the old inclinometer layout): what a file named
+// inside another must show before it is read as gauge data. The old strain
+// layout carries no tag and so is never taken from another file's name.
+bool IsTaggedGaugeFile(const QString& path);
 
 // The fault text of a negative count, shared with the merge.
 QString NegativeCountFault(const QString& what, int count);

@@ -28,8 +28,7 @@ std::optional<float> ExportNumberOrNothing(const QStringList& items, int k) {
 float ExportNumber(const QStringList& items, int k, int line) {
     if (const std::optional<float> v = ExportNumberOrNothing(items, k)) return *v;
     if (k >= items.size()) throw RecordFormatError(line, k + 1, QStringLiteral("項目がありません"));
-    throw RecordFormatError(line, k + 1,
-                            QStringLiteral("数値ではありません: ") + items[k].trimmed());
+    throw RecordFormatError(line, k + 1, QStringLiteral("数値ではありません"), items[k].trimmed());
 }
 
 std::optional<double> ExportDate(const QString& item) {

@@ -8,7 +8,8 @@
 
 #include <exception>
 
-SeriesPlotRead ReadSeriesPlot(const QString& path, SeriesPlotSettings over) {
+SeriesPlotRead ReadSeriesPlot(const QString& path, SeriesPlotSettings over,
+                              ContentQuoting quoting) {
     SeriesPlotRead read{std::move(over), std::nullopt};
     SeriesPlotSettings& s = read.Settings;
     QString text;
@@ -51,7 +52,7 @@ SeriesPlotRead ReadSeriesPlot(const QString& path, SeriesPlotSettings over) {
                 row.MarkSize = r.ReadSingle();
             }
         } catch (const RecordFormatError& e) {
-            error = FileError{path, e.Text()};
+            error = FileError{path, e.Text(quoting)};
         } catch (const std::exception& e) {
             error = FileError{path, QString::fromLocal8Bit(e.what())};
         }

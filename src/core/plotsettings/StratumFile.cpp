@@ -1,5 +1,6 @@
 #include "plotsettings/StratumFile.h"
 
+#include "common/FileKinds.h"
 #include "common/InputBounds.h"
 #include "common/Numbers.h"
 #include "common/RecordReader.h"
@@ -35,6 +36,22 @@ void ReadRockColumn(const QString& text, StratumTable& table) {
     }
 }
 
+// How a stratum file begins: a classification's first line is a depth and a
+// quoted name; a rock-column file holds at least one layer line.
+bool BeginsAsStratum(const QString& path, const QString& text) {
+    if (IsRockColumnPath(path)) {
+        for (QStringView line : QStringView(text).split(u'\n'))
+            if (line.startsWith(u"2000")) return true;
+        return false;
+    }
+    qsizetype end = text.indexOf(u'\n');
+    const QStringView first = QStringView(text).left(end < 0 ? text.size() : end);
+    const qsizetype comma = first.indexOf(u',');
+    if (comma < 0) return false;
+    return ParseNumber(first.left(comma).trimmed()).has_value() &&
+           first.mid(comma + 1).trimmed().startsWith(u'"');
+}
+
 void ReadClassification(const QString& text, StratumTable& table) {
     RecordReader r(text);
     for (int slot = 0; slot <= StratumTable::OverflowSlot && !r.AtEnd(); ++slot) {
@@ -49,21 +66,43 @@ bool IsNoStratumFile(const QString& path) {
     return path.isEmpty() || path == u"0";
 }
 
-StratumFileRead ReadStratum(const QString& path, StratumTable start) {
+namespace {
+
+StratumFileRead Read(const QString& path, StratumTable start, bool named) {
     StratumFileRead read{std::move(start), std::nullopt};
     if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) return read;
     QString text;
-    if ((read.error = ReadBoundedCp932File(path, InputKind::Stratum, text))) return read;
+    if ((read.error = ReadBoundedCp932File(path, InputKind::Stratum, text))) {
+        if (named) read.table.Clear();
+        return read;
+    }
     read.table.Clear();
+    if (named && !BeginsAsStratum(path, text)) {
+        read.error = FileError{path, NotOfKindText(QStringLiteral("地層区分ファイル"))};
+        return read;
+    }
     try {
         if (IsRockColumnPath(path))
             ReadRockColumn(text, read.table);
         else
             ReadClassification(text, read.table);
     } catch (const RecordFormatError& e) {
-        read.error = FileError{path, e.Text()};
+        read.error =
+            FileError{path, e.Text(named ? ContentQuoting::Quiet : ContentQuoting::Quoted)};
+        // Half a table named by another file is no stratum anyone chose.
+        if (named) read.table.Clear();
     }
     return read;
+}
+
+} // namespace
+
+StratumFileRead ReadStratum(const QString& path, StratumTable start) {
+    return Read(path, std::move(start), false);
+}
+
+StratumFileRead ReadNamedStratum(const QString& path, StratumTable start) {
+    return Read(path, std::move(start), true);
 }
 
 MaybeFileError WriteStratumFile(const QString& path, const StratumTable& table) {

@@ -23,5 +23,12 @@ struct StratumFileRead {
 // keep their values.
 StratumFileRead ReadStratum(const QString& path, StratumTable start = {});
 
+// The stratum file another file names (a gauge file's stratum slot): read
+// only when it begins as a stratum file does (a depth and a quoted name; a
+// rock-column file: a layer line), and its faults quote none of its text.
+// A file of another kind, or one that cannot be read whole, gives an empty
+// table and the warning; a missing file gives the start table back.
+StratumFileRead ReadNamedStratum(const QString& path, StratumTable start = {});
+
 // Writes slots 0 to 19, one line each, atomically; nothing for "" or "0".
 MaybeFileError WriteStratumFile(const QString& path, const StratumTable& table);

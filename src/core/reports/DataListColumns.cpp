@@ -24,21 +24,35 @@ DataListInput ReadDataListColumns(const SeriesPlotSettings& plot, const SeriesRe
         if (row.DataFile.isEmpty() || row.DataFile == u"0" || row.Draw == 0) continue;
         const std::optional<int> kind = SeriesKindOfExtension(row.DataFile);
         DataListColumn column;
+        // The plot file names these files: one of another kind is not read,
+        // and no fault quotes a line of one.
+        if (kind && QFileInfo(row.DataFile).isFile() &&
+            !IsTaggedSeriesOfKind(*kind, row.DataFile)) {
+            input.Faults.push_back(
+                FileError{row.DataFile, NotOfKindText(FamilyName(SeriesFamilyOf(*kind)))});
+            column.Heading = QFileInfo(row.DataFile).completeBaseName();
+            input.Columns.push_back(std::move(column));
+            continue;
+        }
+        constexpr ContentQuoting Quiet = ContentQuoting::Quiet;
         const SeriesFileRead* read = nullptr;
         if (kind == SeriesWaterLevel) {
-            level = ReadWaterLevel(row.DataFile, reading.Limits, std::move(level));
+            level = ReadSeriesOfKind(SeriesWaterLevel, row.DataFile, reading.Limits,
+                                     std::move(level), Quiet);
             column.Decimals = int(reading.Format[SeriesWaterLevel].size()) - 2;
             column.Unit = QStringLiteral("(m)");
             column.Heading = level.RowPointName.value_or(QString());
             read = &level;
         } else if (kind == SeriesRain) {
-            rain = ReadRain(row.DataFile, reading.Limits, std::move(rain));
+            rain =
+                ReadSeriesOfKind(SeriesRain, row.DataFile, reading.Limits, std::move(rain), Quiet);
             column.Decimals = int(reading.Format[SeriesRain].size()) - 2;
             column.Unit = QStringLiteral("(mm)");
             column.Heading = rain.Set.PointName;
             read = &rain;
         } else if (kind == SeriesOther) {
-            level = ReadOtherSeries(row.DataFile, reading.Limits, std::move(level));
+            level = ReadSeriesOfKind(SeriesOther, row.DataFile, reading.Limits, std::move(level),
+                                     Quiet);
             ApplyConversion(level.Set);
             column.Decimals = level.Value.Decimals;
             column.Unit = u'(' + level.Value.Unit + u')';

@@ -19,7 +19,9 @@ struct DataListInput {
 
 // Rows with a file whose extension begins with WL (water level), RD
 // (precipitation) or TD (other series, converted); other files give an empty
-// column headed by the file name. Each file is read up to MaxWLdata records;
+// column headed by the file name, and so does a file whose tag is not of the
+// kind its extension says (with a fault naming the file, never its text).
+// Each file is read up to MaxWLdata records;
 // a file whose form names no point or no value texts keeps those of the file
 // of its kind read before it (at first, those of `reading`). cancel is tested
 // between files.

@@ -37,9 +37,18 @@ std::optional<int> SeriesKindOfFile(const QString& path) {
     return std::nullopt;
 }
 
+FileFamily SeriesFamilyOf(int kind) {
+    return kind == SeriesRain    ? FileFamily::Rain
+           : kind == SeriesOther ? FileFamily::OtherSeries
+                                 : FileFamily::WaterLevel;
+}
+
+bool IsTaggedSeriesOfKind(int kind, const QString& path) {
+    // The spreadsheet export carries no kind: every series reader takes it.
+    if (FirstItemOfFile(path) == u"XLS") return true;
+    return FamilyByContent(path) == SeriesFamilyOf(kind);
+}
+
 QString SeriesExtensionOf(int kind) {
-    const FileFamily family = kind == SeriesRain    ? FileFamily::Rain
-                              : kind == SeriesOther ? FileFamily::OtherSeries
-                                                    : FileFamily::WaterLevel;
-    return FamilyExtensions(family).mid(1); // without its point
+    return FamilyExtensions(SeriesFamilyOf(kind)).mid(1); // without its point
 }

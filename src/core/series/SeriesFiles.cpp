@@ -15,7 +15,7 @@ namespace {
 enum class Which { Level, Other, Rain };
 
 SeriesFileRead ReadSeries(const QString& path, const DataLimits& limits, Which which,
-                          SeriesFileRead read) {
+                          SeriesFileRead read, ContentQuoting quoting = ContentQuoting::Quoted) {
     read.Error.reset();
     read.Cut = ReadCut{};
     read.RowPointName.reset();
@@ -101,7 +101,7 @@ SeriesFileRead ReadSeries(const QString& path, const DataLimits& limits, Which w
             return read;
         }
         read.Cut.Records = cut;
-        read.Error = FileError{path, e.Text()};
+        read.Error = FileError{path, e.Text(quoting)};
         return read;
     } catch (const std::exception& e) {
         read.Cut.Records = cut;
@@ -128,11 +128,11 @@ SeriesFileRead ReadRain(const QString& path, const DataLimits& limits, SeriesFil
 }
 
 SeriesFileRead ReadSeriesOfKind(int kind, const QString& path, const DataLimits& limits,
-                                SeriesFileRead start) {
+                                SeriesFileRead start, ContentQuoting quoting) {
     const Which which = kind == SeriesRain    ? Which::Rain
                         : kind == SeriesOther ? Which::Other
                                               : Which::Level;
-    return ReadSeries(path, limits, which, std::move(start));
+    return ReadSeries(path, limits, which, std::move(start), quoting);
 }
 
 bool IsTextFormPath(const QString& path) {

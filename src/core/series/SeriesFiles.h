@@ -7,6 +7,7 @@
 #include "common/DataLimits.h"
 #include "common/FileError.h"
 #include "common/ReadCut.h"
+#include "common/RecordReader.h"
 #include "series/SeriesSet.h"
 
 #include <QString>
@@ -51,8 +52,10 @@ SeriesFileRead ReadOtherSeries(const QString& path, const DataLimits& limits,
                                SeriesFileRead start = {});
 SeriesFileRead ReadRain(const QString& path, const DataLimits& limits, SeriesFileRead start = {});
 // The reader of a series kind (SeriesWaterLevel, SeriesRain, SeriesOther).
+// Quiet keeps the file's text out of the error (a file named inside another).
 SeriesFileRead ReadSeriesOfKind(int kind, const QString& path, const DataLimits& limits,
-                                SeriesFileRead start = {});
+                                SeriesFileRead start = {},
+                                ContentQuoting quoting = ContentQuoting::Quoted);
 
 // The writers write the native form (WLF002, TDF002, RDF001) whatever the
 // extension, or the text form when the extension is TXT; saves are atomic.

@@ -56,7 +56,7 @@ namespace {
 
 double DateOrFail(const QString& text, int line, int item) {
     const auto date = SeriesDateFromText(text);
-    if (!date) throw RecordFormatError(line, item, QStringLiteral("日付ではありません: ") + text);
+    if (!date) throw RecordFormatError(line, item, QStringLiteral("日付ではありません"), text);
     return *date;
 }
 

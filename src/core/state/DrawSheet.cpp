@@ -1,6 +1,8 @@
 #include "state/DrawSheet.h"
 
 #include "state/CommonState.h"
+#include "common/FileKinds.h"
+#include "gauge/GaugeFileReader.h"
 #include "common/StoredPath.h"
 #include "state/DrawFigure.h"
 #include "drawing/PagePlacement.h"
@@ -27,7 +29,7 @@ SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
         // be read leaves the place empty: drawing it would show the rain
         // panel and names an earlier place left in memory.
         state.RowStyles[SeriesPanelRow].Draw = 1;
-        if (auto error = ReadSeriesPlotFile(state, slot.FigureFile)) {
+        if (auto error = ReadNamedSeriesPlotFile(state, slot.FigureFile)) {
             errors.push_back(*error);
             state.RowStyles[SeriesPanelRow].Draw = 0;
             return SheetPlaceLoad::Unreadable;
@@ -41,8 +43,14 @@ SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
     state.DrawKind = strain ? 0 : 1;
     state.GaugeExtension = ext;
     state.CurrentGaugeFile = slot.FigureFile;
+    // The sheet names the file: only a gauge file by its tag is read, and
+    // quietly; its stratum file is read when the figure draws it.
+    if (QFileInfo(slot.FigureFile).isFile() && !IsTaggedGaugeFile(slot.FigureFile)) {
+        errors.push_back(FileError{slot.FigureFile, NotOfKindText(FamilyName(FileFamily::Gauge))});
+        return SheetPlaceLoad::Unreadable;
+    }
     ReadCut cut;
-    if (auto error = ReadGaugeFile(state, slot.FigureFile, &cut)) {
+    if (auto error = ReadGaugeFileAlone(state, slot.FigureFile, &cut, ContentQuoting::Quiet)) {
         // A part of a data set, or the one of an earlier place, is not this figure.
         errors.push_back(*error);
         return SheetPlaceLoad::Unreadable;
@@ -65,7 +73,7 @@ SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
     // an earlier place left in memory.
     if (!plotFileNamed) state.RowStyles[SeriesPanelRow].Draw = 0;
     if (plotFileNamed && state.RowStyles[SeriesPanelRow].Draw == 1) {
-        if (auto error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile)) {
+        if (auto error = ReadNamedSeriesPlotFile(state, plot.SeriesSettingsFile)) {
             errors.push_back(*error);
             state.RowStyles[SeriesPanelRow].Draw = 0;
         }

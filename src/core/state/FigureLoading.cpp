@@ -21,7 +21,7 @@ void LoadWaterLevel(CommonState& state, FigureData& data) {
     const QString path = state.WaterLevelFile;
     if (path.isEmpty() || path == QStringLiteral("0")) return;
     ReadCut cut;
-    const MaybeFileError error = ReadWaterLevelFile(state, path, 0, &cut);
+    const MaybeFileError error = ReadNamedSeriesFile(state, SeriesWaterLevel, path, 0, &cut);
     Note(data, ReadCutNote(path, cut, state.Limits()));
     Note(data, error);
     data.WaterLevel = state.Series.LevelSet;
@@ -34,7 +34,9 @@ void LoadStratum(CommonState& state, FigureData& data) {
     // A table the user changed and has not saved yet is newer than its file.
     const bool edited = state.StratumOrigin.Edited;
     if (!edited && !QFileInfo::exists(path)) return;
-    if (!edited) Note(data, ReadStratumFile(state, path));
+    // A file that is no stratum file, or a damaged one, is a warning and an
+    // empty column; the figure is drawn all the same.
+    if (!edited) Note(data, ReadNamedStratumFile(state, path));
     data.Stratum = state.Stratum;
 }
 
@@ -48,9 +50,9 @@ void LoadSeriesRows(CommonState& state, FigureData& data) {
         ReadCut cut;
         MaybeFileError error;
         if (SeriesKindOfExtension(path) == SeriesWaterLevel) {
-            error = ReadWaterLevelFile(state, path, k, &cut);
+            error = ReadNamedSeriesFile(state, SeriesWaterLevel, path, k, &cut);
         } else {
-            error = ReadOtherSeriesFile(state, path, k, &cut);
+            error = ReadNamedSeriesFile(state, SeriesOther, path, k, &cut);
             ApplyConversion(state);
         }
         Note(data, ReadCutNote(path, cut, state.Limits()));
@@ -63,7 +65,7 @@ void LoadSeriesRows(CommonState& state, FigureData& data) {
 
 void LoadRain(CommonState& state, FigureData& data, const QString& path) {
     ReadCut cut;
-    Note(data, ReadRainFile(state, path, &cut));
+    Note(data, ReadNamedSeriesFile(state, SeriesRain, path, 0, &cut));
     Note(data, ReadCutNote(path, cut, state.Limits()));
     data.Rain = state.Series.RainSet;
 }

@@ -18,7 +18,9 @@ MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
     state.Styles.DirectionTexts[0] = state.Styles.DirectionTexts[std::size_t(2 + 2 * instrument)];
     state.Styles.DirectionTexts[1] = state.Styles.DirectionTexts[std::size_t(3 + 2 * instrument)];
     StartGaugeJob(state);
-    if (MaybeFileError error = ReadGaugeFile(state, path, cut)) return error;
+    // The stratum file it names is read when the figure draws it, and there
+    // only as a warning.
+    if (MaybeFileError error = ReadGaugeFileAlone(state, path, cut)) return error;
     state.CurrentGaugeFile = path;
     CountDates(state);
     if (state.GaugeData.DateCount < 1 || state.GaugeData.DepthCount < 1)
@@ -35,7 +37,7 @@ MaybeFileError LoadGaugeFigureFile(CommonState& state, const QString& path,
         return FileError{path, QStringLiteral("図の期間が空です")};
 
     if (!plot.SeriesSettingsFile.isEmpty() && state.RowStyles[SeriesPanelRow].Draw != 0)
-        if (MaybeFileError error = ReadSeriesPlotFile(state, plot.SeriesSettingsFile))
+        if (MaybeFileError error = ReadNamedSeriesPlotFile(state, plot.SeriesSettingsFile))
             warnings.push_back(*error);
     return std::nullopt;
 }

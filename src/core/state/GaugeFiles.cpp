@@ -7,16 +7,30 @@
 #include "state/GaugeParts.h"
 #include "state/StratumSaving.h"
 
-MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* cut) {
-    GaugeFileRead read = ReadGauge(path, state.Limits(), TakeGaugeFile(state));
+#include <QFileInfo>
+
+MaybeFileError ReadGaugeFileAlone(CommonState& state, const QString& path, ReadCut* cut,
+                                  ContentQuoting quoting) {
+    GaugeFileRead read = ReadGauge(path, state.Limits(), TakeGaugeFile(state), quoting);
     PutGaugeFile(state, std::move(read.Content));
     if (cut) *cut = read.Cut;
-    if (read.Error) return read.Error;
+    return read.Error;
+}
 
-    const QString& stratum = state.GaugePlot.StratumFile;
-    if (!stratum.isEmpty() && stratum != u"0")
-        return ReadStratumFile(state, ResolveStoredPath(path, stratum));
-    return std::nullopt;
+MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* cut) {
+    if (MaybeFileError error = ReadGaugeFileAlone(state, path, cut)) return error;
+
+    const QString& stored = state.GaugePlot.StratumFile;
+    if (stored.isEmpty() || stored == u"0") return std::nullopt;
+    const QString stratum = ResolveStoredPath(path, stored);
+    // A gauge file naming itself names no stratum; its warning would read
+    // as a fault of the gauge file (same path), which it is not.
+    if (QFileInfo(stratum) == QFileInfo(path)) {
+        state.Stratum.Clear();
+        state.StratumOrigin = {};
+        return std::nullopt;
+    }
+    return ReadNamedStratumFile(state, stratum);
 }
 
 MaybeFileError ReadGaugeFile(CommonState& state, const QString& path) {

@@ -5,6 +5,7 @@
 
 #include "common/FileError.h"
 #include "common/ReadCut.h"
+#include "common/RecordReader.h"
 #include "gauge/MergeGaugeFile.h"
 
 #include <QString>
@@ -14,8 +15,17 @@ struct CommonState;
 // Empties and sizes GaugeData's arrays from MaxFiles/MaxDepth, then reads the
 // file (ReadGauge) over GaugeData, GaugePlot, the style rows, the water-level
 // file and the calibration value. On an error reading stops and what was read
-// stays. After a good read the stratum file the gauge file names is read (a
-// relative name is taken from the gauge file's folder; ReadStratumFile).
+// stays. The stratum file it names is not read: the jobs that calculate,
+// list or convert never use it, and a figure reads it when it draws it
+// (LoadFigureData). Quiet for a gauge file named inside another (a sheet's).
+MaybeFileError ReadGaugeFileAlone(CommonState& state, const QString& path, ReadCut* cut,
+                                  ContentQuoting quoting = ContentQuoting::Quoted);
+
+// The data set as the gauge window opens it: ReadGaugeFileAlone, then after a
+// good read the stratum file the gauge file names (a relative name is taken
+// from the gauge file's folder; ReadNamedStratumFile). That file's fault, or
+// that it is no stratum file, is returned with its own path: the data set
+// stays open with an empty stratum table.
 // cut (when given) tells which limit cut the read, so the caller can say so
 // (ReadCutMessage) and keep from saving the shortened set over the file unasked.
 MaybeFileError ReadGaugeFile(CommonState& state, const QString& path, ReadCut* cut);

@@ -17,5 +17,11 @@ struct CommonState;
 // folder of the plot file.
 MaybeFileError ReadSeriesPlotFile(CommonState& state, const QString& path);
 
+// The same for a plot file named inside another (a gauge file's series
+// panel, a sheet's place): read only when its tag says it is a plot file, and
+// its faults quote none of its text. A file of another kind is not read; the
+// warning says so and the panel's draw flag becomes 0 as for a broken file.
+MaybeFileError ReadNamedSeriesPlotFile(CommonState& state, const QString& path);
+
 // Writes state.SeriesPlot atomically; on success sets SeriesPlotFileName.
 MaybeFileError WriteSeriesPlotFile(CommonState& state, const QString& path);

@@ -1,6 +1,9 @@
 #include "state/SeriesFiles.h"
 
+#include "series/SeriesFileKind.h"
 #include "state/CommonState.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -15,15 +18,15 @@ SeriesSet& SetOfKind(CommonState& state, int kind) {
 
 // Reads with the state's own fields as the start, so that what the file does
 // not carry stays as it was, and stores the result back.
-MaybeFileError ReadIntoState(CommonState& state, int kind, const QString& path, int r,
-                             ReadCut* cut) {
+MaybeFileError ReadIntoState(CommonState& state, int kind, const QString& path, int r, ReadCut* cut,
+                             ContentQuoting quoting = ContentQuoting::Quoted) {
     state.ErrorFileName = path;
     SeriesSet& set = SetOfKind(state, kind);
     SeriesFileRead start;
     start.Set = std::move(set);
     start.Value = {state.SeriesValueName[SeriesOther], state.SeriesUnit[SeriesOther],
                    state.SeriesDecimals[SeriesOther]};
-    SeriesFileRead read = ReadSeriesOfKind(kind, path, state.Limits(), std::move(start));
+    SeriesFileRead read = ReadSeriesOfKind(kind, path, state.Limits(), std::move(start), quoting);
     set = std::move(read.Set);
     if (read.RowPointName && r >= 0 && r < static_cast<int>(state.RowPointName.size()))
         state.RowPointName[std::size_t(r)] = *read.RowPointName;
@@ -68,6 +71,23 @@ MaybeFileError ReadRainFile(CommonState& state, const QString& path, ReadCut* cu
 MaybeFileError ReadSeriesFileOfKind(CommonState& state, int kind, const QString& path,
                                     ReadCut* cut) {
     return ReadIntoState(state, kind, path, 0, cut);
+}
+
+MaybeFileError ReadNamedSeriesFile(CommonState& state, int kind, const QString& path, int r,
+                                   ReadCut* cut) {
+    if (cut) *cut = ReadCut{};
+    // A missing file is left to the reader to tell, as for any series file.
+    if (QFileInfo(path).isFile() && !IsTaggedSeriesOfKind(kind, path)) {
+        state.ErrorFileName = path;
+        SeriesSet& set = SetOfKind(state, kind);
+        set.Count = 0;
+        set.KindText.clear();
+        set.PointName.clear();
+        if (r >= 0 && r < static_cast<int>(state.RowPointName.size()))
+            state.RowPointName[std::size_t(r)].clear();
+        return FileError{path, NotOfKindText(FamilyName(SeriesFamilyOf(kind)))};
+    }
+    return ReadIntoState(state, kind, path, r, cut, ContentQuoting::Quiet);
 }
 
 MaybeFileError WriteSeriesFileOfKind(CommonState& state, int kind, const QString& path) {

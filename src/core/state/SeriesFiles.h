@@ -31,6 +31,15 @@ MaybeFileError ReadRainFile(CommonState& state, const QString& path, ReadCut* cu
 MaybeFileError ReadSeriesFileOfKind(CommonState& state, int kind, const QString& path,
                                     ReadCut* cut);
 
+// A series file named inside another (a figure's rows, a gauge file's water
+// level, a plot file's precipitation), read as the reader of its kind reads
+// it but only when its first item is a tag of that kind
+// (IsTaggedSeriesOfKind), and with faults that quote none of its text. A
+// file of another kind is not read: its set is emptied, the row's point name
+// too, and the warning says so.
+MaybeFileError ReadNamedSeriesFile(CommonState& state, int kind, const QString& path, int r,
+                                   ReadCut* cut);
+
 // The writers write the native form (WLF002, TDF002, RDF001) whatever the
 // extension, or the text form when the extension is TXT; saves are atomic.
 MaybeFileError WriteWaterLevelFile(CommonState& state, const QString& path);

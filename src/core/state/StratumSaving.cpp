@@ -13,13 +13,26 @@ QString Absolute(const QString& path) {
 
 } // namespace
 
-MaybeFileError ReadStratumFile(CommonState& state, const QString& path) {
+namespace {
+
+MaybeFileError ReadInto(CommonState& state, const QString& path, bool named) {
     if (IsNoStratumFile(path) || !QFileInfo(path).isFile()) return std::nullopt;
-    StratumFileRead read = ReadStratum(path, std::move(state.Stratum));
+    StratumFileRead read = named ? ReadNamedStratum(path, std::move(state.Stratum))
+                                 : ReadStratum(path, std::move(state.Stratum));
     state.Stratum = std::move(read.table);
     state.StratumOrigin.File = read.error ? QString() : Absolute(path);
     state.StratumOrigin.Edited = false;
     return read.error;
+}
+
+} // namespace
+
+MaybeFileError ReadStratumFile(CommonState& state, const QString& path) {
+    return ReadInto(state, path, false);
+}
+
+MaybeFileError ReadNamedStratumFile(CommonState& state, const QString& path) {
+    return ReadInto(state, path, true);
 }
 
 void NoteStratumTableEdited(CommonState& state) {

@@ -16,6 +16,11 @@ struct CommonState;
 // after a failed read it belongs to no file, so it is never written there.
 MaybeFileError ReadStratumFile(CommonState& state, const QString& path);
 
+// The same for the stratum file another file names (ReadNamedStratum): one
+// of another kind or that cannot be read whole leaves an empty table, which
+// belongs to no file, and the warning.
+MaybeFileError ReadNamedStratumFile(CommonState& state, const QString& path);
+
 // The user changed the table in a window (editor rows, plot settings).
 void NoteStratumTableEdited(CommonState& state);
 

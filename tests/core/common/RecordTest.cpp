@@ -124,6 +124,68 @@ TEST(RecordReader, ErrorsNameTheLineAndTheItem) {
     }
 }
 
+TEST(RecordReader, QuietErrorsNameTheLineAndTheItemButNotTheText) {
+    using Read = std::function<void(RecordReader&)>;
+    const struct {
+        const char* name;
+        QString text;
+        Read read;
+        QString quiet;
+    } cases[] = {
+        {"number", "1,api_key=SECRET-TOKEN-123",
+         [](RecordReader& r) { r.ReadNumber(), r.ReadNumber(); },
+         "1 行目の 2 番目の項目: 数値にできません"},
+        {"single", "SECRET-TOKEN-123", [](RecordReader& r) { r.ReadSingle(); },
+         "1 行目の 1 番目の項目: 数値にできません"},
+        {"integer", "\r\n99999SECRET-TOKEN-123", [](RecordReader& r) { r.ReadInt(); },
+         "2 行目の 1 番目の項目: 数値にできません"},
+        {"date", "#SECRET-TOKEN-123#", [](RecordReader& r) { r.ReadDate(); },
+         "1 行目の 1 番目の項目: 日付にできません"},
+        {"hashed number", "#SECRET-TOKEN-123#", [](RecordReader& r) { r.ReadNumber(); },
+         "1 行目の 1 番目の項目: 数値にできません"},
+    };
+    for (const auto& c : cases) {
+        RecordReader r(c.text);
+        try {
+            c.read(r);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const RecordFormatError& e) {
+            EXPECT_EQ(e.Text(ContentQuoting::Quiet), c.quiet) << c.name;
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains(u"SECRET")) << c.name;
+            EXPECT_TRUE(e.Text().contains(u"SECRET-TOKEN-123"))
+                << c.name << ": the user's own file";
+        }
+    }
+}
+
+TEST(RecordReader, OnlyAMarkAtTheVeryEndIsTheEndOfTheFile) {
+    const struct {
+        QString text, kept;
+    } cases[] = {
+        {"1,2\r\n\x1A", "1,2\r\n"},
+        {"1,2\x1A", "1,2"},
+        {"1,2\r\n\x1A\r\n", "1,2\r\n"},
+        {"\x1A", ""},
+        {"1,2\r\n\x1A\r\n3\r\n", "1,2\r\n\x1A\r\n3\r\n"}, // in the middle: stays
+        {"1,\x1A"
+         "2",
+         "1,\x1A"
+         "2"},
+        {"1,2\r\n\x1A \r\n", "1,2\r\n\x1A \r\n"}, // only line ends may follow
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        DropEndOfFileMark(text);
+        EXPECT_EQ(text, c.kept) << c.text.toStdString();
+    }
+    QString middle = QStringLiteral("1,2\r\n\x1A\r\n3\r\n");
+    DropEndOfFileMark(middle);
+    RecordReader r(middle);
+    r.ReadNumber();
+    r.ReadNumber();
+    EXPECT_THROW(r.ReadNumber(), RecordFormatError);
+}
+
 TEST(RecordReader, HostileInputEndsInAnErrorOrAtTheEnd) {
     // Random runs of the characters that steer the reader, read with random
     // item types: every read either succeeds and moves on or throws.
