@@ -36,8 +36,8 @@ QByteArray LargestGaugeFile(const char* magic, const char* tail, double depthSte
     const double length = Depths * depthStep;
     QByteArray out;
     auto line = [&out](const QByteArray& text) { out += text + "\r\n"; };
-    line(QByteArray("\"") + magic + "\",\"bench\",\"BV-1\"," + QByteArray::number(length) +
-         ",0," + QByteArray::number(Depths) + ',' + QByteArray::number(Dates) + ',' + tail);
+    line(QByteArray("\"") + magic + "\",\"bench\",\"BV-1\"," + QByteArray::number(length) + ",0," +
+         QByteArray::number(Depths) + ',' + QByteArray::number(Dates) + ',' + tail);
     line("\"\",\"\",0,\"\",0,\"\",0");
     line("1,1,0,0," + QByteArray::number(length) + ",#" + start.toString(Qt::ISODate).toLatin1() +
          "#,#" + end.toString(Qt::ISODate).toLatin1() + "#,1");
@@ -47,8 +47,8 @@ QByteArray LargestGaugeFile(const char* magic, const char* tail, double depthSte
     const QByteArray mark = QByteArray::fromHex("819c"); // ● in the file's code page
     for (int r = 0; r < 6; ++r)
         line("0," + QByteArray::number(12 - r) + ",1,\"" + mark + "\",3,1");
-    line('"' + QByteArray::number(Depths * 2 / 3) + "\",\"" + QByteArray::number(Depths * 2 / 3 + 1) +
-         '"');
+    line('"' + QByteArray::number(Depths * 2 / 3) + "\",\"" +
+         QByteArray::number(Depths * 2 / 3 + 1) + '"');
     for (int i = 1; i <= Depths; ++i)
         line(QByteArray::number(i * depthStep));
     for (int j = 1; j <= Dates; ++j) {
@@ -58,7 +58,8 @@ QByteArray LargestGaugeFile(const char* magic, const char* tail, double depthSte
             const double z = (i - Depths * 2.0 / 3) / 3;
             const long s = std::lround(20 * std::sin(i * 1.7) + 0.3 * j * std::exp(-z * z));
             line(QByteArray::number(qlonglong(s)) + ',' + QByteArray::number(qlonglong(-s)) + ',' +
-                 QByteArray::number(qlonglong(s / 2)) + ',' + QByteArray::number(qlonglong(-s / 2)));
+                 QByteArray::number(qlonglong(s / 2)) + ',' +
+                 QByteArray::number(qlonglong(-s / 2)));
         }
     }
     return out;
@@ -153,20 +154,25 @@ void Job(benchmark::State& bench, const QString& input, const QStringList& optio
 }
 
 void CalcWorkbook(benchmark::State& bench) {
-    Job(bench, QStringLiteral("BIG.STE"), {QStringLiteral("calc"), QStringLiteral("-o"), QStringLiteral("@c.xlsx")});
+    Job(bench, QStringLiteral("BIG.STE"),
+        {QStringLiteral("calc"), QStringLiteral("-o"), QStringLiteral("@c.xlsx")});
 }
 void TableWorkbook(benchmark::State& bench) {
-    Job(bench, QStringLiteral("BIG.STE"), {QStringLiteral("table"), QStringLiteral("-o"), QStringLiteral("@t.xlsx")});
+    Job(bench, QStringLiteral("BIG.STE"),
+        {QStringLiteral("table"), QStringLiteral("-o"), QStringLiteral("@t.xlsx")});
 }
 void FacesPdf(benchmark::State& bench) {
-    Job(bench, QStringLiteral("BIG.STE"), {QStringLiteral("faces"), QStringLiteral("-o"), QStringLiteral("@f.pdf")});
+    Job(bench, QStringLiteral("BIG.STE"),
+        {QStringLiteral("faces"), QStringLiteral("-o"), QStringLiteral("@f.pdf")});
 }
 void InclinometerTablePdf(benchmark::State& bench) {
-    Job(bench, QStringLiteral("BIG.TLE"), {QStringLiteral("table"), QStringLiteral("-o"), QStringLiteral("@t.pdf")});
+    Job(bench, QStringLiteral("BIG.TLE"),
+        {QStringLiteral("table"), QStringLiteral("-o"), QStringLiteral("@t.pdf")});
 }
 void SheetOfEightFitted(benchmark::State& bench) {
     Job(bench, QStringLiteral("SHEET8.ITG"),
-        {QStringLiteral("render"), QStringLiteral("-o"), QStringLiteral("@s.pdf"), QStringLiteral("--fit")});
+        {QStringLiteral("render"), QStringLiteral("-o"), QStringLiteral("@s.pdf"),
+         QStringLiteral("--fit")});
 }
 
 } // namespace

@@ -73,7 +73,8 @@ Workbook GaugeTableWorkbook(const GaugeTableSource& source, const GaugeTableRang
         sheet.frozenRows = int(sheet.rows.size());
         // A row per date and depth, the depths of a date together.
         const int depths = std::max(0, g.DepthCount);
-        sheet.bodyRowCount = range.Last >= range.First ? (range.Last - range.First + 1) * depths : 0;
+        sheet.bodyRowCount =
+            range.Last >= range.First ? (range.Last - range.First + 1) * depths : 0;
         sheet.bodyRow = [source, range, masks, depths, d](int b) {
             const int w = range.First + b / depths, k = 1 + b % depths;
             WorkbookRow row;

@@ -3,7 +3,6 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 
-
 WorkbookCell TextCell(const QString& text, WorkbookCell::Look look) {
     WorkbookCell cell;
     if (text.isEmpty()) return cell;

@@ -31,7 +31,8 @@ void RemoveLeftBehind(const QString& parent) {
     const QFileInfoList folders =
         dir.entryInfoList({WorkbookScratch::Prefix() + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : folders)
-        if (!folder.isSymLink() && IsLeftBehind(folder)) QDir(folder.filePath()).removeRecursively();
+        if (!folder.isSymLink() && IsLeftBehind(folder))
+            QDir(folder.filePath()).removeRecursively();
 }
 
 // The name pattern of a new folder in parent, once the folders left behind

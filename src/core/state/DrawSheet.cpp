@@ -1,15 +1,15 @@
 #include "state/DrawSheet.h"
 
-#include "state/CommonState.h"
 #include "common/StoredPath.h"
-#include "state/DrawFigure.h"
 #include "drawing/DrawFigure.h"
-#include "state/FigureInputOfState.h"
-#include "state/FigureLoading.h"
 #include "drawing/PagePlacement.h"
 #include "drawing/SeriesLines.h"
-#include "state/GaugeCalc.h"
 #include "gauge/GaugeFileFormat.h"
+#include "state/CommonState.h"
+#include "state/DrawFigure.h"
+#include "state/FigureInputOfState.h"
+#include "state/FigureLoading.h"
+#include "state/GaugeCalc.h"
 #include "state/GaugeFiles.h"
 #include "state/PlotSettingsFiles.h"
 
@@ -96,7 +96,7 @@ struct LoadedSheet::Place {
     double LeftMm = 0, BottomMm = 0;
     QString FigureFile;
     SheetPlaceLoad Load = SheetPlaceLoad::Skipped;
-    std::vector<FileError> Errors; // of reading the place's files, in the order met
+    std::vector<FileError> Errors;      // of reading the place's files, in the order met
     std::unique_ptr<CommonState> State; // the state the figure was loaded into
     FigureData Data;
 };
