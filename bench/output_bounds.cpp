@@ -3,8 +3,9 @@
 // calculation and the calculation table as workbooks, the face displacements
 // and the inclinometer table to PDF, and a sheet of eight such figures fitted
 // to A4. Each should finish within 2 s and 300 MB. The time is the job's wall
-// time; the counter peak_MB is the job's peak resident memory (the largest of
-// the runs), read from the operating system when the job ends.
+// time; cpu_s its processor time (what it takes on one free core when the
+// machine is busy), and peak_MB its peak resident memory (the largest of the
+// runs), both read from the operating system when the job ends.
 #include <QByteArray>
 #include <QDate>
 #include <QDir>
@@ -101,6 +102,7 @@ struct JobRun {
     bool ok = false;
     double seconds = 0;
     double peakMb = 0;
+    double cpuSeconds = 0; // user and system: the time on one core, whatever else runs
 };
 
 // Runs pelvaro-cli with args and waits for it: its wall time and peak memory.
@@ -129,6 +131,8 @@ JobRun RunCli(const QStringList& args) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakMb = double(usage.ru_maxrss) / 1024; // kilobytes on Linux
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -140,7 +144,7 @@ void Job(benchmark::State& bench, const QString& input, const QStringList& optio
     for (QString& a : args)
         if (a.startsWith(u'@')) a = out.filePath(a.mid(1));
     args.insert(1, inputs.Path(input));
-    double peak = 0;
+    double peak = 0, cpu = 0;
     for (auto _ : bench) {
         const JobRun run = RunCli(args);
         if (!run.ok) {
@@ -149,8 +153,10 @@ void Job(benchmark::State& bench, const QString& input, const QStringList& optio
         }
         bench.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMb);
+        cpu += run.cpuSeconds;
     }
     bench.counters["peak_MB"] = peak;
+    bench.counters["cpu_s"] = cpu / double(bench.iterations());
 }
 
 void CalcWorkbook(benchmark::State& bench) {
