@@ -168,7 +168,7 @@ void TableWorkbook(benchmark::State& bench) {
         {QStringLiteral("table"), QStringLiteral("-o"), QStringLiteral("@t.xlsx")});
 }
 void FacesPdf(benchmark::State& bench) {
-    Job(bench, QStringLiteral("BIG.STE"),
+    Job(bench, QStringLiteral("BIG.TLE"),
         {QStringLiteral("faces"), QStringLiteral("-o"), QStringLiteral("@f.pdf")});
 }
 void InclinometerTablePdf(benchmark::State& bench) {
