@@ -65,7 +65,7 @@ Workbook CalcWorkbook(const CalcTable& table, const GaugeSet& g,
                       const std::array<QString, 2>& directions) {
     // The columns of the rows in the table's heads and masks: depth, the
     // readings, correction, indicated value and the two results.
-    constexpr std::array<int, CalcTable::Columns> TableColumn{0, 2, 3, 5, 4, 6, 7};
+    static constexpr std::array<int, CalcTable::Columns> TableColumn{0, 2, 3, 5, 4, 6, 7};
     const GaugeTableTexts heads = GaugeTableHeads(table.inclinometer);
     const GaugeTableTexts masks = GaugeTableMasks(table.inclinometer);
     const std::array<QString, 2> names = DirectionSheetNames(directions);
@@ -89,18 +89,25 @@ Workbook CalcWorkbook(const CalcTable& table, const GaugeSet& g,
             headRow.push_back(TextCell(heads[std::size_t(column)], WorkbookCell::Look::Head));
         sheet.rows.push_back(std::move(headRow));
         sheet.frozenRows = int(sheet.rows.size());
-        for (const CalcTable::Row& row : table.rows) {
-            if (row.direction != d) continue;
-            // The date to the second, as the CSV gives it.
+        // The rows of the table alternate between the directions.
+        sheet.bodyRowCount = int((table.rows.size() + std::size_t(1 - d)) / 2);
+        // The date to the second, as the CSV gives it; once per date, the
+        // depths of a date following one another.
+        sheet.bodyRow = [&table, &g, masks, d, date = 0, serial = 0.0](int b) mutable {
+            const CalcTable::Row& row = table.rows[2 * std::size_t(b) + std::size_t(d)];
+            if (row.date != date) {
+                date = row.date;
+                serial = SerialFromDateTime(DateTimeFromSerial(g.Date(row.date)));
+            }
             WorkbookRow cells{NumberCell(QString::number(row.date), QStringLiteral("0")),
-                              DateCell(SerialFromDateTime(DateTimeFromSerial(g.Date(row.date))),
-                                       QStringLiteral("yyyy/m/d h:mm")),
+                              DateCell(serial, QStringLiteral("yyyy/m/d h:mm")),
                               NumberCell(QString::number(row.depth), QStringLiteral("0"))};
+            cells.reserve(3 + CalcTable::Columns);
             for (int c = 0; c < CalcTable::Columns; ++c)
                 cells.push_back(NumberCell(CsvNumber(row.values[c], table.scale[c]),
                                            masks[std::size_t(TableColumn[std::size_t(c)])]));
-            sheet.rows.push_back(std::move(cells));
-        }
+            return cells;
+        };
         book.sheets.push_back(std::move(sheet));
     }
     return book;

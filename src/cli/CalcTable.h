@@ -28,6 +28,7 @@ struct CalcTable {
 CalcTable MakeCalcTable(const GaugeSet& gauge, bool inclinometer, int first, int last);
 
 QString CalcCsv(const CalcTable& table, const GaugeSet& gauge);
-// directions: the names of directions A and B.
+// directions: the names of directions A and B. The book makes its rows from
+// table and gauge as it is written: save it while they live.
 Workbook CalcWorkbook(const CalcTable& table, const GaugeSet& gauge,
                       const std::array<QString, 2>& directions);

@@ -216,7 +216,8 @@ int Faces(const EvaluationOptions& o, CommonState& state) {
     if (o.Date) dates.push_back(*o.Date);
     const FaceDisplacements faces = ComputeFaceDisplacements(InputOf(o, state), dates);
     if (!faces.Error.isEmpty()) return Fail(o.Input, faces.Error);
-    return SaveOutput(o, state, FaceDisplacementsCsv(faces, state.GaugeData),
+    return SaveOutput(o, state,
+                      IsCsv(o.Output) ? FaceDisplacementsCsv(faces, state.GaugeData) : QString(),
                       FaceDisplacementTable(faces, EvaluationSourceOf(state)))
                ? cli::ExitOk
                : cli::ExitFailure;

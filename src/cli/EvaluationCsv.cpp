@@ -45,9 +45,24 @@ QString Join(const char* header, const std::vector<std::vector<Cell>>& rows) {
     return out;
 }
 
-QString DateCell(const GaugeSet& gauge, int date) {
-    return DateTimeFromSerial(gauge.Date(date)).toString(u"yyyy-MM-ddTHH:mm:ss");
-}
+// The date column: a set of the largest size has a row per date and depth,
+// and a date's text (a conversion through the local time) is made once.
+class DateTexts {
+public:
+    explicit DateTexts(const GaugeSet& gauge) : gauge_(gauge) {}
+    const QString& operator()(int date) {
+        if (date != last_) {
+            text_ = DateTimeFromSerial(gauge_.Date(date)).toString(u"yyyy-MM-ddTHH:mm:ss");
+            last_ = date;
+        }
+        return text_;
+    }
+
+private:
+    const GaugeSet& gauge_;
+    int last_ = -1;
+    QString text_;
+};
 
 QString Direction(int d) {
     return d == 1 ? QStringLiteral("B") : QStringLiteral("A");
@@ -60,9 +75,10 @@ QString Index(int value) {
 } // namespace
 
 QString CheckValuesCsv(const CheckValues& values, const GaugeSet& gauge) {
+    DateTexts dateCell(gauge);
     std::vector<std::vector<Cell>> rows;
     for (const CheckValueRow& r : values.Rows)
-        rows.push_back({Text(Index(r.DateIndex)), Text(DateCell(gauge, r.DateIndex)),
+        rows.push_back({Text(Index(r.DateIndex)), Text(dateCell(r.DateIndex)),
                         Text(Direction(r.Direction)), Number(r.Mean, 1), Number(r.Std, 2),
                         Number(r.MeanChange, 3), Number(r.WorstDepth, 4),
                         Text(r.Flag ? QStringLiteral("1") : QStringLiteral("0"))});
@@ -70,18 +86,20 @@ QString CheckValuesCsv(const CheckValues& values, const GaugeSet& gauge) {
 }
 
 QString FaceDisplacementsCsv(const FaceDisplacements& faces, const GaugeSet& gauge) {
+    DateTexts dateCell(gauge);
     std::vector<std::vector<Cell>> rows;
     for (const FaceDisplacementRow& r : faces.Rows)
-        rows.push_back({Text(Index(r.DateIndex)), Text(DateCell(gauge, r.DateIndex)),
+        rows.push_back({Text(Index(r.DateIndex)), Text(dateCell(r.DateIndex)),
                         Text(Index(r.DepthIndex)), Number(r.Depth, 1), Text(Direction(r.Direction)),
                         Number(r.Face0, 2), Number(r.Face180, 3), Number(r.Combined, 4)});
     return Join("date_index,date,depth_index,depth,direction,face0,face180,combined", rows);
 }
 
 QString BiasProposalsCsv(const BiasProposals& proposals, const GaugeSet& gauge) {
+    DateTexts dateCell(gauge);
     std::vector<std::vector<Cell>> rows;
     for (const BiasProposalRow& r : proposals.Rows)
-        rows.push_back({Text(Index(r.DateIndex)), Text(DateCell(gauge, r.DateIndex)),
+        rows.push_back({Text(Index(r.DateIndex)), Text(dateCell(r.DateIndex)),
                         Text(Direction(r.Direction)), Number(r.Bias, 1),
                         Number(r.CorrectionNow, 2), Number(r.CorrectionProposed, 3),
                         // Before and after are one quantity: what is left after

@@ -5,10 +5,12 @@
 #include "RenderSeriesAndSheet.h"
 
 #include "state/CommonState.h"
+#include "state/DrawSheet.h"
 #include "state/FigurePage.h"
 #include "state/GaugeFigureFile.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -43,8 +45,10 @@ MaybeFileError LoadSeriesFigure(CommonState& state, const QString& path, FigureD
 // .ITG: every figure of the layout on one page, as the sheet prints them.
 MaybeFileError LoadSheet(CommonState& state, const QString& path, FigureDrawer& draw) {
     if (MaybeFileError error = LoadSheetFile(state, path)) return error;
-    draw = [&state](Canvas& canvas, double pageHeightMm, double zoomPercent, QPointF shiftMm) {
-        return DrawSheetPage(state, canvas, pageHeightMm, zoomPercent, shiftMm);
+    // The figures are read once; fitting draws the sheet several times.
+    auto sheet = std::make_shared<const LoadedSheet>(state);
+    draw = [sheet](Canvas& canvas, double pageHeightMm, double zoomPercent, QPointF shiftMm) {
+        return DrawSheetPage(*sheet, canvas, pageHeightMm, zoomPercent, shiftMm);
     };
     return std::nullopt;
 }

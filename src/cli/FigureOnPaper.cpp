@@ -15,7 +15,7 @@ PageFit PlaceFigureOnPaper(const QString& input, const FigurePageOptions& option
     };
     PageFit placed{options.ZoomPercent, {}};
     if (options.Fit) placed = FitToPage(measure, pageMm);
-    const QRectF drawn = measure(placed.ZoomPercent, placed.ShiftMm);
+    const QRectF drawn = options.Fit ? placed.DrawnMm : measure(placed.ZoomPercent, placed.ShiftMm);
     if (const PageOverflow overflow = OverflowOf(drawn, pageMm); overflow.Any())
         cli::Warning(input + QStringLiteral(": ") + OverflowSentence(overflow) +
                      QStringLiteral("--paper、--landscape、--zoom か --fit を使ってください"));

@@ -59,7 +59,7 @@ const cli::Job Jobs[] = {
      "  --zoom PERCENT    倍率 1～1000 (既定: 100)\n"
      "  --fit             用紙に収まる最大の倍率 (100 以下) で描きます\n"
      "  --dpi N           画像と線幅の解像度 30～2400 (既定: 300)。.png と .bmp は\n"
-     "                    2 億画素まで (A4 で約 1400 dpi)\n",
+     "                    0.5 億画素まで (A4 で約 720 dpi)\n",
      RunRender},
     {"table",
      "FILE.STE|FILE.TLE -o OUT.pdf|OUT.csv|OUT.xlsx [--paper A4|A3|...] [--landscape] "

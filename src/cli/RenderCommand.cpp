@@ -61,9 +61,11 @@ std::optional<RenderOptions> ParseOptions(const cli::Job& job, const QStringList
     return options;
 }
 
-// A page image of more pixels than this is refused: 200 million pixels take
-// 800 MB, more than a job may take; A4 reaches it at about 1400 dpi.
-constexpr double MaxImagePixels = 200e6;
+// A page image of more pixels than this is refused: a job keeps within 300 MB,
+// and the image takes 4 bytes a pixel (200 MB here) beside the figures and
+// their data (about 60 MB for a sheet of eight of the largest); A4 reaches it
+// at about 720 dpi.
+constexpr double MaxImagePixels = 50e6;
 
 double ImagePixels(const PageTarget& page) {
     return PageImageBytes(page) / 4;

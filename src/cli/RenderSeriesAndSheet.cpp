@@ -59,7 +59,7 @@ MaybeFileError LoadSheetFile(CommonState& state, const QString& path) {
     return std::nullopt;
 }
 
-std::vector<FileError> DrawSheetPage(const CommonState& state, Canvas& canvas, double pageHeightMm,
+std::vector<FileError> DrawSheetPage(const LoadedSheet& sheet, Canvas& canvas, double pageHeightMm,
                                      double zoomPercent, QPointF shiftMm) {
     DrawingSurface surface;
     surface.Target = &canvas;
@@ -68,5 +68,5 @@ std::vector<FileError> DrawSheetPage(const CommonState& state, Canvas& canvas, d
     view.PageHeightMm = pageHeightMm;
     view.OnPaper = true;
     view.ShiftMm = shiftMm;
-    return DrawSheet(state, surface, view);
+    return sheet.Draw(surface, view);
 }

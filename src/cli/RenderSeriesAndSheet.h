@@ -11,6 +11,7 @@
 
 class Canvas;
 struct CommonState;
+class LoadedSheet;
 
 // The time-series figure of a plot file, as its settings window's Draw
 // prepares it: job 4, the gauge rows off, the series panel on. Refused when no
@@ -20,8 +21,8 @@ MaybeFileError LoadSeriesFigureFile(CommonState& state, const QString& path);
 // The layout of a sheet; refused when no place names a figure file.
 MaybeFileError LoadSheetFile(CommonState& state, const QString& path);
 
-// Every place of the loaded layout on one page pageHeightMm high, as printed
+// Every place of the loaded sheet on one page pageHeightMm high, as printed
 // (figures 4 mm left of their places on the picture), moved by shiftMm when
 // fitted to the paper. Returns the reading faults.
-std::vector<FileError> DrawSheetPage(const CommonState& state, Canvas& canvas, double pageHeightMm,
+std::vector<FileError> DrawSheetPage(const LoadedSheet& sheet, Canvas& canvas, double pageHeightMm,
                                      double zoomPercent, QPointF shiftMm = {});

@@ -75,7 +75,14 @@ void PainterCanvas::SetTextBatching(bool on) {
     batchTexts_ = on && drawsGlyphRuns_;
 }
 
+void PainterCanvas::FlushLines() {
+    if (queuedLines_.empty()) return;
+    painter_.drawLines(queuedLines_.data(), int(queuedLines_.size()));
+    queuedLines_.clear();
+}
+
 void PainterCanvas::FlushTexts() {
+    FlushLines();
     if (queuedGlyphs_.isEmpty()) return;
     if (textColor_ != queuedColor_) {
         painter_.setPen(ColorOf(queuedColor_));
@@ -128,9 +135,19 @@ bool PainterCanvas::ApplyPen(const PenSpec& wanted) {
 }
 
 void PainterCanvas::DrawLine(QPointF from, QPointF to, const PenSpec& pen) {
-    FlushTexts();
+    if (!batchTexts_) {
+        FlushTexts();
+        if (!ApplyPen(pen)) return;
+        painter_.drawLine(from * dotsPerMm_, to * dotsPerMm_);
+        return;
+    }
+    // A path of many lines is written with one stroke; each line starts a
+    // subpath of its own, so dashes begin at every line as they would alone.
+    const bool samePen = lastPen_ && lastPen_->WidthPx == pen.WidthPx &&
+                         lastPen_->Style == pen.Style && lastPen_->ColorIndex == pen.ColorIndex;
+    if (!samePen || !queuedGlyphs_.isEmpty()) FlushTexts();
     if (!ApplyPen(pen)) return;
-    painter_.drawLine(from * dotsPerMm_, to * dotsPerMm_);
+    queuedLines_.emplace_back(from * dotsPerMm_, to * dotsPerMm_);
 }
 
 void PainterCanvas::DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) {
@@ -248,6 +265,7 @@ void PainterCanvas::DrawLineOfText(FontEntry& entry, QPointF baseline, const QSt
 void PainterCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpec& font,
                              int colorIndex) {
     if (text.isEmpty() || font.SizePt <= 0) return;
+    FlushLines();
     FontEntry& entry = FontFor(font);
     // Setting a font or pen costs far more than drawing a short text: only on change.
     if (painterFont_ != &entry) {

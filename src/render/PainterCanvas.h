@@ -32,8 +32,10 @@ public:
     ~PainterCanvas() override;
 
     // PDF: texts that follow one another in one font and colour go to the
-    // writer as one text object (far fewer bytes and calls for a table page).
-    // Whoever turns this on calls FlushTexts before starting a new page.
+    // writer as one text object, and lines that follow one another in one pen
+    // as one path (far fewer bytes and calls for a table page or a figure of
+    // many marks). Whoever turns this on calls FlushTexts before starting a
+    // new page; it writes the queued lines too.
     void SetTextBatching(bool on);
     void FlushTexts();
 
@@ -89,6 +91,10 @@ private:
     int queuedColor_ = -1;
     QList<quint32> queuedGlyphs_;
     QList<QPointF> queuedPositions_; // device pixels
+    // Lines waiting to be drawn in the painter's pen (lastPen_), device pixels.
+    // Never queued together with texts: whichever comes writes the other first.
+    std::vector<QLineF> queuedLines_;
+    void FlushLines();
     std::array<QColor, 16> palette_;
     FontEntry* lastEntry_ = nullptr;
     std::vector<std::unique_ptr<FontEntry>> fonts_;

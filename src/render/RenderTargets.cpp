@@ -37,6 +37,9 @@ QSize PixelSize(const PageTarget& page, double dpi) {
 void Paint(QPainter& painter, double deviceDpi, const PageTarget& page, const StyleTables& styles,
            const PageDrawer& draw) {
     PageRenderer renderer(painter, PageScale::OfDevice(deviceDpi, page.Dpi), styles);
+    // A PDF figure of many marks would otherwise write each as a text object
+    // of its own (a hundred bytes each, the whole page held until it ends).
+    renderer.Canvas().SetTextBatching(true);
     draw(renderer.Canvas());
 }
 
@@ -171,12 +174,12 @@ double PageImageBytes(const PageTarget& page) {
 
 QRectF MeasurePageBounds(const PageTarget& page, const StyleTables& styles,
                          const PageDrawer& draw) {
-    // One pixel is enough to paint on: everything outside it is clipped, and the
-    // fonts are measured at the page's resolution all the same.
+    // The fonts are measured at the page's resolution on a painter of one
+    // pixel; nothing is painted on it.
     QImage pixel(1, 1, QImage::Format_RGB32);
     QPainter painter(&pixel);
     PageRenderer renderer(painter, PageScale::OfDevice(page.Dpi, page.Dpi), styles);
-    BoundsCanvas bounds(renderer.Canvas());
+    BoundsCanvas bounds(renderer.Canvas(), false);
     draw(bounds);
     painter.end();
     return bounds.Bounds();

@@ -249,7 +249,7 @@ TEST_F(CliFiles, ImagesOverThePixelCapAreRefusedWithTheLargestDpi) {
         static const QRegularExpression largest(QStringLiteral("--dpi (\\d+) までです"));
         const QRegularExpressionMatch m = largest.match(r.err);
         ASSERT_TRUE(m.hasMatch()) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("2 億画素"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("0.5 億画素"))) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("--help)\n"))) << r.err.toStdString();
         const int fits = m.captured(1).toInt();
         EXPECT_GT(fits, 300);

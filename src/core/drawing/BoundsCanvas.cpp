@@ -19,20 +19,20 @@ void BoundsCanvas::DrawLine(QPointF from, QPointF to, const PenSpec& pen) {
         Include(from);
         Include(to);
     }
-    inner_.DrawLine(from, to, pen);
+    if (passOn_) inner_.DrawLine(from, to, pen);
 }
 
 void BoundsCanvas::DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) {
     if (pen.Style != 5)
         for (QPointF p : points)
             Include(p);
-    inner_.DrawPolyline(points, pen);
+    if (passOn_) inner_.DrawPolyline(points, pen);
 }
 
 void BoundsCanvas::FillRect(const QRectF& rect, int colorIndex) {
     Include(rect.topLeft());
     Include(rect.bottomRight());
-    inner_.FillRect(rect, colorIndex);
+    if (passOn_) inner_.FillRect(rect, colorIndex);
 }
 
 void BoundsCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpec& font,
@@ -42,7 +42,7 @@ void BoundsCanvas::DrawText(QPointF topLeft, const QString& text, const FontSpec
         Include(topLeft);
         Include(topLeft + QPointF(size.width(), size.height()));
     }
-    inner_.DrawText(topLeft, text, font, colorIndex);
+    if (passOn_) inner_.DrawText(topLeft, text, font, colorIndex);
 }
 
 QSizeF BoundsCanvas::MeasureText(const QString& text, const FontSpec& font) {

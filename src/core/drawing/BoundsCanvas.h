@@ -9,7 +9,9 @@
 
 class BoundsCanvas : public Canvas {
 public:
-    explicit BoundsCanvas(Canvas& inner) : inner_(inner) {}
+    // passOn false: inner only measures texts and draws nothing (finding the
+    // box of a figure of a million marks should not paint them).
+    explicit BoundsCanvas(Canvas& inner, bool passOn = true) : inner_(inner), passOn_(passOn) {}
 
     void DrawLine(QPointF from, QPointF to, const PenSpec& pen) override;
     void DrawPolyline(std::span<const QPointF> points, const PenSpec& pen) override;
@@ -24,6 +26,7 @@ public:
 private:
     void Include(QPointF point);
     Canvas& inner_;
+    bool passOn_;
     QRectF bounds_;
     bool any_ = false;
 };

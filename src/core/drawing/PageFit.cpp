@@ -37,15 +37,15 @@ double EstimatePercent(const QRectF& box, QSizeF page) {
 
 PageFit FitToPage(const PageMeasure& measure, QSizeF pageMm) {
     QRectF box = measure(100, {});
-    if (!OverflowOf(box, pageMm).Any()) return {};
+    if (!OverflowOf(box, pageMm).Any()) return {100, {}, box};
     double percent = EstimatePercent(box, pageMm);
     // Texts are measured at their zoomed sizes and line widths do not zoom,
     // so the drawing does not scale exactly: measure again and step down.
     for (;;) {
         box = measure(percent, {});
         const QPointF shift = ShiftOnto(box, pageMm);
-        if (!OverflowOf(box.translated(shift.x(), -shift.y()), pageMm).Any() || percent <= 1)
-            return {percent, shift};
+        const QRectF shifted = box.translated(shift.x(), -shift.y());
+        if (!OverflowOf(shifted, pageMm).Any() || percent <= 1) return {percent, shift, shifted};
         percent = std::max(1.0, std::floor(percent * 0.98));
     }
 }

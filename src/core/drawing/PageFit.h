@@ -17,6 +17,9 @@
 struct PageFit {
     double ZoomPercent = 100;
     QPointF ShiftMm;
+    // The box of the drawing at that zoom and shift, as the fit measured it
+    // (a drawing of many figures need not be measured once more).
+    QRectF DrawnMm;
 };
 
 // The box in page millimetres of what is drawn at a zoom and shift (a null box

@@ -7,6 +7,7 @@
 #include "reports/RecordPage.h"
 #include "reports/ReportCsv.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,14 +71,20 @@ Workbook GaugeTableWorkbook(const GaugeTableSource& source, const GaugeTableRang
             heads << head;
         sheet.rows.push_back(Heads(heads));
         sheet.frozenRows = int(sheet.rows.size());
-        for (int w = range.First; w <= range.Last; ++w)
-            for (int k = 1; k <= g.DepthCount; ++k) {
-                WorkbookRow row{DateTextCell(FormatDate(g.Date(w), u"yyyy/m/d h:nn"))};
-                const GaugeTableTexts texts = GaugeTableRow(source, range, w, d, k);
-                for (int c = 0; c < GaugeTableColumnCount; ++c)
-                    row.push_back(NumberCell(texts[std::size_t(c)], masks[std::size_t(c)]));
-                sheet.rows.push_back(std::move(row));
-            }
+        // A row per date and depth, the depths of a date together.
+        const int depths = std::max(0, g.DepthCount);
+        sheet.bodyRowCount =
+            range.Last >= range.First ? (range.Last - range.First + 1) * depths : 0;
+        sheet.bodyRow = [source, range, masks, depths, d](int b) {
+            const int w = range.First + b / depths, k = 1 + b % depths;
+            WorkbookRow row;
+            row.reserve(1 + GaugeTableColumnCount);
+            row.push_back(DateTextCell(FormatDate(source.Gauge->Date(w), u"yyyy/m/d h:nn")));
+            const GaugeTableTexts texts = GaugeTableRow(source, range, w, d, k);
+            for (int c = 0; c < GaugeTableColumnCount; ++c)
+                row.push_back(NumberCell(texts[std::size_t(c)], masks[std::size_t(c)]));
+            return row;
+        };
         book.sheets.push_back(std::move(sheet));
     }
     return book;

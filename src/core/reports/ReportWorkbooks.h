@@ -23,6 +23,7 @@ std::vector<WorkbookRow> GaugeTableTopRows(const GaugeSet& gauge, bool inclinome
 // The sheet names of the two directions (their names, made fit for a sheet).
 std::array<QString, 2> DirectionSheetNames(const std::array<QString, 2>& directions);
 
+// The book makes its rows from the source's gauge set as it is written.
 Workbook GaugeTableWorkbook(const GaugeTableSource& source, const GaugeTableRange& range);
 // valueFormat: the mask the list's values were written in.
 Workbook RecordListWorkbook(const RecordList& list, const RecordHeading& heading,

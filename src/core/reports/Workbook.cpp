@@ -3,8 +3,6 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 
-#include <QRegularExpression>
-
 WorkbookCell TextCell(const QString& text, WorkbookCell::Look look) {
     WorkbookCell cell;
     if (text.isEmpty()) return cell;
@@ -46,9 +44,40 @@ WorkbookCell DateTextCell(const QString& text) {
                                                  : QStringLiteral("yyyy/m/d"));
 }
 
+namespace {
+
+// Whether a mask is only digits, grouping, point and exponent
+// ([#0]*(,[#0]+)*(\.[#0]*)?([Ee][-+]0+)?), as both the program and the
+// workbook write them. Asked once per cell: no regular expression.
+bool IsPlainMask(QStringView mask) {
+    qsizetype i = 0;
+    const qsizetype n = mask.size();
+    auto digit = [&](qsizetype k) { return k < n && (mask[k] == u'#' || mask[k] == u'0'); };
+    while (digit(i))
+        ++i;
+    while (i < n && mask[i] == u',') {
+        if (!digit(++i)) return false;
+        while (digit(i))
+            ++i;
+    }
+    if (i < n && mask[i] == u'.') {
+        ++i;
+        while (digit(i))
+            ++i;
+    }
+    if (i < n && (mask[i] == u'E' || mask[i] == u'e')) {
+        if (++i >= n || (mask[i] != u'-' && mask[i] != u'+')) return false;
+        if (++i >= n || mask[i] != u'0') return false;
+        while (i < n && mask[i] == u'0')
+            ++i;
+    }
+    return i == n;
+}
+
+} // namespace
+
 QString WorkbookNumberFormat(const QString& mask) {
-    static const QRegularExpression plain(QStringLiteral("^[#0]*(,[#0]+)*(\\.[#0]*)?([Ee][-+]0+)?$"));
-    if (mask == u"General" || (!mask.isEmpty() && plain.match(mask).hasMatch())) return mask;
+    if (mask == u"General" || (!mask.isEmpty() && IsPlainMask(mask))) return mask;
     // The decimals the mask shows after its point.
     const qsizetype point = mask.indexOf(u'.');
     int decimals = 0;

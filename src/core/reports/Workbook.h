@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct WorkbookCell {
@@ -26,8 +27,19 @@ using WorkbookRow = std::vector<WorkbookCell>;
 struct WorkbookSheet {
     QString name;
     std::vector<WorkbookRow> rows;
+    // The rows after those, made one at a time as the file is written: a
+    // table of millions of cells never stands in memory whole. The function
+    // reads the values the builder was given; write the book while they live.
+    int bodyRowCount = 0;
+    std::function<WorkbookRow(int)> bodyRow; // row 0 .. bodyRowCount - 1 of the body
     int frozenRows = 0;    // rows above the scrolled part (title and heads)
     int frozenColumns = 0; // columns left of it (the label column)
+
+    std::size_t RowCount() const { return rows.size() + std::size_t(bodyRowCount); }
+    // Row r of the sheet, counting rows and then the body.
+    WorkbookRow Row(std::size_t r) const {
+        return r < rows.size() ? rows[r] : bodyRow(int(r - rows.size()));
+    }
 };
 
 struct Workbook {

@@ -1,9 +1,10 @@
 #include "reports/WorkbookFile.h"
 
+#include "reports/WorkbookScratch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -72,15 +73,18 @@ QString LibraryText(lxw_error error) {
     return QString::fromUtf8(lxw_strerror(error));
 }
 
-// Writes one sheet; an empty text on success.
+// Writes one sheet; an empty text on success. The book is written in the
+// library's constant-memory mode, which keeps only the row being written: the
+// rows go out in order, each row's cells left to right, and what belongs to
+// the whole sheet (column widths, frozen panes) is kept apart and written at
+// the close, so it may come after the rows.
 QString WriteSheet(lxw_workbook* book, const WorkbookSheet& sheet, Formats& formats) {
-    if (sheet.rows.size() > std::size_t(MaxRows))
+    if (sheet.RowCount() > std::size_t(MaxRows))
         return QStringLiteral("表が Excel の行数の上限 (%1 行) を超えます").arg(MaxRows);
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
     if (!ws) return QStringLiteral("シート名 '%1' は使えません").arg(sheet.name);
     std::vector<int> widths;
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-        const WorkbookRow& row = sheet.rows[r];
+    auto writeRow = [&](std::size_t r, const WorkbookRow& row) -> QString {
         if (row.size() > std::size_t(MaxColumns))
             return QStringLiteral("表が Excel の列数の上限 (%1 列) を超えます").arg(MaxColumns);
         bool title = false;
@@ -109,8 +113,16 @@ QString WriteSheet(lxw_workbook* book, const WorkbookSheet& sheet, Formats& form
             if (widths.size() <= c) widths.resize(c + 1, 0);
             widths[c] = std::max(widths[c], CellWidth(cell));
         }
+        // The height of the row just written: the library still holds it.
         if (title) worksheet_set_row(ws, lxw_row_t(r), 21, nullptr);
-    }
+        return {};
+    };
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r)
+        if (QString why = writeRow(r, sheet.rows[r]); !why.isEmpty()) return why;
+    for (int b = 0; b < sheet.bodyRowCount; ++b)
+        if (QString why = writeRow(sheet.rows.size() + std::size_t(b), sheet.bodyRow(b));
+            !why.isEmpty())
+            return why;
     for (std::size_t c = 0; c < widths.size(); ++c)
         worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::max(8, widths[c] + 2),
                              nullptr);
@@ -126,6 +138,7 @@ std::optional<QByteArray> WorkbookBytes(const Workbook& book, const QString& fol
     const QString file = QDir(folder).filePath(QStringLiteral("book.xlsx"));
     QByteArray tmp = QFile::encodeName(folder);
     lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
     options.tmpdir = tmp.data();
     lxw_workbook* wb = workbook_new_opt(QFile::encodeName(file).constData(), &options);
     if (!wb) {
@@ -153,13 +166,15 @@ std::optional<QByteArray> WorkbookBytes(const Workbook& book, const QString& fol
 }
 
 MaybeFileError Save(const QString& path, const Workbook& book, SaveDisk* disk) {
-    QTemporaryDir folder;
     QString why;
     std::optional<QByteArray> bytes;
-    if (folder.isValid())
-        bytes = WorkbookBytes(book, folder.path(), why);
-    else
-        why = folder.errorString();
+    {
+        const WorkbookScratch folder;
+        if (folder.IsValid())
+            bytes = WorkbookBytes(book, folder.Path(), why);
+        else
+            why = folder.ErrorString();
+    }
     if (!bytes)
         return FileError{path,
                          QStringLiteral("Excel ブックを作れないため保存できません (%1)").arg(why) +

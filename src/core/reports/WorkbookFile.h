@@ -1,6 +1,7 @@
 // Writing a workbook to an .xlsx file. The workbook library writes to a file
-// name of its own, so the file is made in a private temporary folder and then
-// saved like every other file: whole, or the old file stays as it was.
+// name of its own, so the file is made in a private temporary folder (see
+// WorkbookScratch.h) and then saved like every other file: whole, or the old
+// file stays as it was.
 #pragma once
 
 #include "common/AtomicSave.h"

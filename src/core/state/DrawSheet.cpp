@@ -1,14 +1,17 @@
 #include "state/DrawSheet.h"
 
-#include "state/CommonState.h"
 #include "common/FileKinds.h"
 #include "gauge/GaugeFileReader.h"
 #include "common/StoredPath.h"
-#include "state/DrawFigure.h"
+#include "drawing/DrawFigure.h"
 #include "drawing/PagePlacement.h"
 #include "drawing/SeriesLines.h"
-#include "state/GaugeCalc.h"
 #include "gauge/GaugeFileFormat.h"
+#include "state/CommonState.h"
+#include "state/DrawFigure.h"
+#include "state/FigureInputOfState.h"
+#include "state/FigureLoading.h"
+#include "state/GaugeCalc.h"
 #include "state/GaugeFiles.h"
 #include "state/PlotSettingsFiles.h"
 
@@ -97,29 +100,68 @@ void NoteUnreadablePlace(const DrawingSurface& surface, const QString& file) {
 
 } // namespace
 
-std::vector<FileError> DrawSheet(const CommonState& state, DrawingSurface& surface,
-                                 const SheetView& view) {
-    std::vector<FileError> errors;
-    if (!surface.Target || !(view.ZoomPercent >= 1)) return errors;
+struct LoadedSheet::Place {
+    double LeftMm = 0, BottomMm = 0;
+    QString FigureFile;
+    SheetPlaceLoad Load = SheetPlaceLoad::Skipped;
+    std::vector<FileError> Errors;      // of reading the place's files, in the order met
+    std::unique_ptr<CommonState> State; // the state the figure was loaded into
+    FigureData Data;
+};
+
+LoadedSheet::LoadedSheet(const CommonState& state) {
     // Every place replaces the open data set and settings; it does so on a copy.
     CommonState work = state;
-    const double factor = view.ZoomPercent / 100;
     for (const SheetSlot& slot : state.Sheet.Slots) {
-        const SheetPlaceLoad load = LoadSheetPlace(work, slot, errors);
-        if (load == SheetPlaceLoad::Skipped) continue;
-        const DrawingSurface placed = PlaceOnPage(view.PageHeightMm, slot.LeftMm, slot.BottomMm,
+        auto place = std::make_unique<Place>();
+        place->LeftMm = slot.LeftMm;
+        place->BottomMm = slot.BottomMm;
+        place->FigureFile = slot.FigureFile;
+        place->Load = LoadSheetPlace(work, slot, place->Errors);
+        if (place->Load == SheetPlaceLoad::Skipped) continue;
+        if (place->Load == SheetPlaceLoad::Loaded) {
+            work.LogTen = std::log(10.0);
+            // What DrawFigure does before it draws, once.
+            place->Data = LoadFigureData(work);
+            auto& plot = work.GaugePlot;
+            if (work.DrawKind == 0 || work.DrawKind == 1) CountDates(work);
+            const bool endIsLatest = plot.EndIsLatest == 1;
+            if (endIsLatest) plot.DateNo[2] = work.GaugeData.DateCount;
+            if (DrawsGaugeBlock(FigureInputOf(work))) CalcGauge(work);
+            place->State = std::make_unique<CommonState>(work);
+            if (endIsLatest) plot.DateNo[2] = 0;
+        }
+        places_.push_back(std::move(place));
+    }
+}
+
+LoadedSheet::~LoadedSheet() = default;
+
+std::vector<FileError> LoadedSheet::Draw(DrawingSurface& surface, const SheetView& view) const {
+    std::vector<FileError> errors;
+    if (!surface.Target || !(view.ZoomPercent >= 1)) return errors;
+    const double factor = view.ZoomPercent / 100;
+    for (const auto& place : places_) {
+        errors.insert(errors.end(), place->Errors.begin(), place->Errors.end());
+        const DrawingSurface placed = PlaceOnPage(view.PageHeightMm, place->LeftMm, place->BottomMm,
                                                   view.ZoomPercent, view.PreviewFit, view.ShiftMm);
         surface.Zoom = placed.Zoom;
         surface.OriginTop = placed.OriginTop;
         // On paper the figures come out 4 mm further left than on the picture.
         surface.OriginLeft = view.OnPaper ? placed.OriginLeft - 4 * factor : placed.OriginLeft;
-        if (load == SheetPlaceLoad::Unreadable) {
-            if (!view.OnPaper) NoteUnreadablePlace(surface, slot.FigureFile);
+        if (place->Load == SheetPlaceLoad::Unreadable) {
+            if (!view.OnPaper) NoteUnreadablePlace(surface, place->FigureFile);
             continue;
         }
-        work.LogTen = std::log(10.0);
-        for (FileError& error : DrawFigure(work, surface))
-            errors.push_back(std::move(error));
+        FigureLayout layout;
+        DrawLoadedFigure(FigureInputOf(*place->State), place->Data, surface, layout);
+        errors.insert(errors.end(), place->Data.Errors.begin(), place->Data.Errors.end());
     }
     return errors;
+}
+
+std::vector<FileError> DrawSheet(const CommonState& state, DrawingSurface& surface,
+                                 const SheetView& view) {
+    if (!surface.Target || !(view.ZoomPercent >= 1)) return {};
+    return LoadedSheet(state).Draw(surface, view);
 }

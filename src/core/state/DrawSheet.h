@@ -5,6 +5,7 @@
 #include "common/FileError.h"
 #include "drawing/DrawingSurface.h"
 
+#include <memory>
 #include <vector>
 
 struct CommonState;
@@ -30,6 +31,26 @@ enum class SheetPlaceLoad {
 // reading faults are added to errors.
 SheetPlaceLoad LoadSheetPlace(CommonState& state, const SheetSlot& slot,
                               std::vector<FileError>& errors);
+
+// The figures of a sheet read once and drawn as often as wanted: fitting a
+// sheet to its paper measures it several times, and reading and calculating
+// eight figure files for each time would cost more than the drawing. The
+// places are loaded in turn into a copy of the state, as DrawSheet does, and
+// each loaded figure is kept with a copy of the state it was loaded into.
+class LoadedSheet {
+public:
+    explicit LoadedSheet(const CommonState& state);
+    ~LoadedSheet();
+    LoadedSheet(const LoadedSheet&) = delete;
+    LoadedSheet& operator=(const LoadedSheet&) = delete;
+
+    // As DrawSheet, from the figures read when the sheet was loaded.
+    std::vector<FileError> Draw(DrawingSurface& surface, const SheetView& view) const;
+
+private:
+    struct Place;
+    std::vector<std::unique_ptr<Place>> places_;
+};
 
 // Draws every filled place of state.Sheet on the surface's target with its
 // origin from the place's position. The places are loaded into a copy of the
