@@ -13,7 +13,7 @@ PageFit PlaceFigureOnPaper(const QString& input, const FigurePageOptions& option
             draw(canvas, pageMm.height(), zoomPercent, shiftMm);
         });
     };
-    PageFit placed{options.ZoomPercent, {}};
+    PageFit placed{options.ZoomPercent, {}, {}};
     if (options.Fit) placed = FitToPage(measure, pageMm);
     const QRectF drawn = options.Fit ? placed.DrawnMm : measure(placed.ZoomPercent, placed.ShiftMm);
     if (const PageOverflow overflow = OverflowOf(drawn, pageMm); overflow.Any())

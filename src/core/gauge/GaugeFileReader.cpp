@@ -30,7 +30,7 @@ GaugeFault LineFaultQuoting(int line, const QString& reason, const QString& quot
 // The depths kept of a file's n: all up to MaxDepth; the readings of deeper
 // ones are read and dropped.
 int KeptDepths(int n, int maxDepth, ReadCut& cut) {
-    if (n < 0) throw GaugeFault{NegativeCountFault(QStringLiteral("深度数"), n)};
+    if (n < 0) throw GaugeFault{NegativeCountFault(QStringLiteral("深度数"), n), {}};
     if (n <= maxDepth) return n;
     cut.Depths = true;
     return maxDepth;
@@ -56,7 +56,7 @@ void ReadVersioned(GaugeFileContent& s, RecordReader& r, bool version2, bool str
     const int n = r.ReadInt();
     const int kept = KeptDepths(n, g.MaxDepth(), cut);
     const int m = r.ReadInt();
-    if (m < 0) throw GaugeFault{NegativeCountFault(QStringLiteral("回数"), m)};
+    if (m < 0) throw GaugeFault{NegativeCountFault(QStringLiteral("回数"), m), {}};
     (strain ? s.StrCoefficent : s.TiltCoefficent) = r.ReadSingle();
 
     s.WaterLevelFile = r.ReadText();
@@ -133,7 +133,7 @@ void ReadTextExport(GaugeFileContent& s, const QString& text, ReadCut& cut) {
         const QStringList items = lines[k].split(u',');
         if (items.size() >= 3) {
             if (j == 0)
-                throw GaugeFault{LineFault(lineNo, QStringLiteral("日付の前にデータ行があります"))};
+                throw GaugeFault{LineFault(lineNo, QStringLiteral("日付の前にデータ行があります")), {}};
             ++row;
             if (row > g.MaxDepth()) {
                 cut.Depths = true;
