@@ -25,6 +25,8 @@ MaybeFileError WriteNames(const QString& path, const QStringList& names) {
 MaybeFileError ReadNames(const QString& path, QStringList& names) {
     QString text;
     if (MaybeFileError error = ReadCp932File(path, text)) return error;
+    // Lists kept by older systems may end with the old end-of-file mark.
+    DropEndOfFileMark(text);
     try {
         RecordReader r(text);
         while (names.size() < MaxLayerNames && !r.AtEnd())

@@ -124,6 +124,19 @@ TEST(LayerNameList, ReadsAtMostTwentyNamesAndWritesTheNonEmptyOnes) {
     EXPECT_EQ(f.readAll(), Cp932(QStringLiteral("\"砂\"\r\n\"礫\"\r\n")));
 }
 
+TEST(LayerNameList, AListEndingInTheOldEndOfFileMarkReadsWithoutIt) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    {
+        QFile f(QDir(folder).filePath("QLMITEM.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp932(QStringLiteral("\"砂\"\r\n\"礫\"\r\n")) + '\x1a');
+    }
+    QStringList names;
+    ASSERT_FALSE(LoadLayerNames(folder, names));
+    EXPECT_EQ(names, QStringList({"砂", "礫"}));
+}
+
 TEST(LayerNameList, ALeftNameMovesToTheFront) {
     struct Case {
         const char* name;
