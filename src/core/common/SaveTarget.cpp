@@ -31,7 +31,7 @@ QString NoName() {
     return QStringLiteral("保存するファイルの名前がないため保存できません");
 }
 QString IsFolder() {
-    return QStringLiteral("同じ名前のフォルダーがあるため保存できません");
+    return QStringLiteral("同じ名前のフォルダーがあるため保存できません。別の名前を指定してください");
 }
 QString NotAFile() {
     return QStringLiteral("通常のファイルではない (装置や FIFO など) ため保存できません。"
@@ -50,7 +50,8 @@ QString LinkToNonFile() {
                           "保存できません。別の名前を指定してください");
 }
 QString NoFolder() {
-    return QStringLiteral("保存先のフォルダーがないため保存できません");
+    return QStringLiteral("保存先のフォルダーがないため保存できません。フォルダーを作るか、"
+                          "別の場所を指定してください");
 }
 QString NameTooLong() {
     return QStringLiteral("ファイル名が長すぎるため保存できません。名前は 255 バイト (全角文字"
@@ -61,7 +62,8 @@ QString PathTooLong() {
                           "指定してください");
 }
 QString ReadOnlyFile() {
-    return QStringLiteral("ファイルが読み取り専用のため保存できません");
+    return QStringLiteral("ファイルが読み取り専用のため保存できません。書き込みを許可するか、"
+                          "別の名前を指定してください");
 }
 QString ReadOnlyPlace() {
     return QStringLiteral("保存先が読み取り専用のため保存できません");
