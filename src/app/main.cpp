@@ -1,6 +1,7 @@
 // The pelvaro desktop program: one common state and the launcher, which opens
 // the files named on the command line in their jobs.
 #include "state/CommonState.h"
+#include "platform/HeapTuning.h"
 #include "platform/RuntimeFolder.h"
 #include "render/FontMapping.h"
 #include "shell/CommandLineFiles.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    KeepLargeBuffersForReuse();
     // Qt warns at every start when the session gives no runtime folder: it is
     // handed the private one it would fall back to.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))

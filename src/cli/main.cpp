@@ -1,6 +1,7 @@
 // pelvaro-cli: the program's jobs without windows, for batch work and checks.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "platform/HeapTuning.h"
 #include "platform/RuntimeFolder.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ bool PrintOverview() {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLargeBuffersForReuse();
     // Rendering needs fonts, so a GUI application on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt warns at every start when the session gives no runtime folder: it is
