@@ -1,10 +1,9 @@
 #include "CliSupport.h"
 
-#include "DiskPath.h"
+#include "common/FileStatus.h"
 
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 namespace cli {
 
@@ -87,14 +86,12 @@ bool WantsHelp(const QStringList& args) {
 
 bool IsInputFile(const QString& path) {
     // By the name's own bytes: the file the readers will open, whatever its name's encoding.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(DiskPath(path), error);
-    if (std::filesystem::is_regular_file(status)) return true;
-    FileMessage(path, std::filesystem::is_directory(status)
+    const FileKind kind = FileKindAt(path);
+    if (kind == FileKind::RegularFile) return true;
+    FileMessage(path, kind == FileKind::Folder
                           ? QStringLiteral("フォルダーです。ファイルを指定してください")
-                      : std::filesystem::exists(status)
-                          ? QStringLiteral("ファイルではありません")
-                          : QStringLiteral("ファイルが見つかりません"));
+                      : kind == FileKind::Other ? QStringLiteral("ファイルではありません")
+                                                : QStringLiteral("ファイルが見つかりません"));
     return false;
 }
 

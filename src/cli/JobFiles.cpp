@@ -1,11 +1,10 @@
 #include "JobFiles.h"
 
-#include "DiskPath.h"
+#include "common/FileStatus.h"
 
 #include "common/AtomicSave.h"
 
 #include <QDir>
-#include <system_error>
 
 namespace cli {
 
@@ -19,8 +18,7 @@ QString CleanAbsolute(const QString& path) {
 // while the output does not exist, one name.
 bool WouldWrite(const QString& output, const QString& other) {
     if (IsSameFile(output, other)) return true;
-    std::error_code error;
-    if (std::filesystem::exists(DiskPath(output), error)) return false;
+    if (ExistsAt(output)) return false;
 #ifdef Q_OS_WIN
     constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
 #else
